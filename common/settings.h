@@ -1,0 +1,74 @@
+// The settings table: every fixed path and number of the system, and the run options.
+// Paths are kept as the system names them (GBK, with drive "d:" and backslashes);
+// hostPath() turns one into a file name on this machine.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kesu {
+
+enum class SpeechMode { Espeak, Off };
+
+struct PathTable {
+  // Hand-over with the front end.
+  std::string replySignal = "d:\\应答信号.txt";
+  std::string annotation = "d:\\标注0.txt";
+  std::string parameters = "d:\\标注参数0.txt";
+  // Scene files.
+  std::string objectPosition = "d:\\图形宾位置.txt";
+  std::string subjectPosition = "d:\\图形主位置.txt";
+  std::string speechSync = "d:\\语音同步.txt";
+  // Sentence libraries, the knowledge file and their record counters (working directory).
+  std::string baBeiLibrary = "把被句库.txt";
+  std::string subjectlessLibrary = "无主句库.txt";
+  std::string knowledgeFile = "kesu00k.txt";
+  std::string baBeiCounter = "data_00.txt";
+  std::string subjectlessCounter = "data0_0.txt";
+  std::string knowledgeCounter = "data00.txt";
+  // Speech script (working directory).
+  std::string speechScript = "voice.vbs";
+};
+
+struct NumberTable {
+  int screenWidth = 3280;
+  int screenHeight = 1858;
+  int consoleWidth = 800;
+  int consoleHeight = 30;
+  int annotationReadLimit = 1000;  // bytes read of the annotation file
+  int parameterReadLimit = 200;    // bytes read of the parameter file
+  int signalReadLimit = 100;       // bytes read of the signal file
+  int positionReadLimit = 1000;    // bytes read of a position file
+  int positionParseLimit = 199;    // bytes of a position text that are parsed
+};
+
+struct Settings {
+  PathTable paths;
+  NumberTable numbers;
+  // Run options.
+  std::string driveD = "./d";   // directory that stands for drive d:
+  bool headless = false;        // never open a window, even when a display exists
+  double speed = 1.0;           // pacing factor; 0 = no waiting
+  SpeechMode speech = SpeechMode::Espeak;
+  std::string framesDir;        // when set, a PNG of the screen after every scene step
+  bool exitWhenDone = false;    // after the last sentence, act as if the main window closed
+};
+
+extern Settings g_settings;
+
+enum class CommandLineResult { Run, Help, Error };
+
+// Parses the run options into `settings` (starting from KESU_DRIVE_D for the drive).
+// On Error, `message` says what is wrong; on Help it holds the help text.
+CommandLineResult parseCommandLine(int argc, const char* const* argv, Settings& settings, std::string& message);
+
+// The text `kesu --help` prints (UTF-8).
+std::string usageText();
+
+// Turns a system path (GBK; "d:\..." or relative to the working directory) into a UTF-8 file
+// name on this machine. Backslashes become '/'. When the exact name does not exist but a
+// name differing only in letter case does, that one is returned (Windows names are
+// case-blind).
+std::string hostPath(std::string_view systemPath, const Settings& settings = g_settings);
+
+}  // namespace kesu

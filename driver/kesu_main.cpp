@@ -1,0 +1,27 @@
+#include "driver/kesu_main.h"
+
+#include <cstdio>
+#include <string>
+
+#include "common/console.h"
+#include "common/settings.h"
+
+namespace kesu {
+
+int kesuMain(int argc, const char* const* argv) {
+  std::string message;
+  switch (parseCommandLine(argc, argv, g_settings, message)) {
+    case CommandLineResult::Help:
+      std::fputs(message.c_str(), stdout);
+      return 0;
+    case CommandLineResult::Error:
+      std::fputs(message.c_str(), stderr);
+      return 2;
+    case CommandLineResult::Run:
+      break;
+  }
+  consoleConfigureFromEnvironment();
+  return 0;
+}
+
+}  // namespace kesu
