@@ -1,0 +1,7 @@
+#include "lexicon/script_board.h"
+
+namespace kesu {
+
+ScriptBoard g_scripts;
+
+}  // namespace kesu
