@@ -1,5 +1,7 @@
 #include "lexicon/verb_maps.h"
 
+#include "common/console.h"
+
 namespace kesu {
 
 // Registrars are filled in with the verb scripts.
@@ -13,5 +15,10 @@ HandlerMap g_vxHandlerMap("vx");
 HandlerMap g_viHandlerMap("vi");
 HandlerMap g_vlHandlerMap("vl");
 HandlerMap g_vgHandlerMap("vg");
+
+void printNoCode() {
+  consoleWriteLine("--无代码--");
+  consoleFlush();
+}
 
 }  // namespace kesu

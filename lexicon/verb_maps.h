@@ -16,4 +16,8 @@ extern HandlerMap g_viHandlerMap;
 extern HandlerMap g_vlHandlerMap;
 extern HandlerMap g_vgHandlerMap;
 
+// The handler of words that are known but have no action (the verb and noun maps): writes
+// "--无代码--" and a line end, and flushes the console.
+void printNoCode();
+
 }  // namespace kesu
