@@ -17,17 +17,9 @@
 
 namespace kesu {
 
-// The component digit of a word code.
-enum ComponentCode : int {
-  kNoComponent = 0,
-  kSubject = 1,
-  kPredicate = 2,
-  kObject = 3,
-  kAttribute = 4,
-  kAdverbial = 5,
-  kComplement = 6,
-};
-// Arrays indexed by component code have this size; entry 0 is unused.
+// Arrays indexed by a component code (ComponentCode, lexicon/category_maps.h: 1 subject,
+// 2 predicate, 3 object, 4 attribute, 5 adverbial, 6 complement) have this size; entry 0 is
+// unused.
 inline constexpr int kComponentIndexSize = 7;
 
 // Digit 1 of a word code.

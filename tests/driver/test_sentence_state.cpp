@@ -5,6 +5,10 @@
 namespace kesu {
 namespace {
 
+// Component codes as the word codes carry them.
+constexpr int kSubjectCode = 1;
+constexpr int kObjectCode = 3;
+
 // Fills every group of the per-sentence record with something that is not its start value.
 void fillSentence(SentenceAnalysis& s) {
   s.tokenText = "苹果_ss00300000n";
@@ -17,12 +21,12 @@ void fillSentence(SentenceAnalysis& s) {
   s.objectWord[0] = "苹果";
   s.embeddedSubjectWord[2] = "他";
   s.objectAnnotation[0] = "_ss00300000n";
-  s.mainCategorySlots[kObject][0] = "水果类";
-  s.embeddedCategorySlots[kSubject][2] = "人类";
-  s.slotTagLists[kObject][0] = {"n", "n"};
+  s.mainCategorySlots[kObjectCode][0] = "水果类";
+  s.embeddedCategorySlots[kSubjectCode][2] = "人类";
+  s.slotTagLists[kObjectCode][0] = {"n", "n"};
   s.wordNumber = 3;
-  s.mainComponentLists[kObject].append(2);
-  s.embeddedComponentLists[kSubject].append(1);
+  s.mainComponentLists[kObjectCode].append(2);
+  s.embeddedComponentLists[kSubjectCode].append(1);
   s.mainComponentOfWord[2] = 3;
   s.clauseWordCountOf[1] = 4;
   s.collocationErrorCounts[0][4] = 1;
@@ -47,12 +51,12 @@ TEST(SentenceAnalysis, NextSentenceClearsAllButAnnotationsTagListsAndTokenTexts)
   EXPECT_EQ(s.objectToken[0], "");
   EXPECT_EQ(s.objectWord[0], "");
   EXPECT_EQ(s.embeddedSubjectWord[2], "");
-  EXPECT_EQ(s.mainCategorySlots[kObject][0], "");
-  EXPECT_EQ(s.embeddedCategorySlots[kSubject][2], "");
+  EXPECT_EQ(s.mainCategorySlots[kObjectCode][0], "");
+  EXPECT_EQ(s.embeddedCategorySlots[kSubjectCode][2], "");
   EXPECT_EQ(s.wordNumber, 0);
-  EXPECT_EQ(s.mainComponentLists[kObject].count, 0);
-  EXPECT_EQ(s.mainComponentLists[kObject].entries[0], 0);
-  EXPECT_EQ(s.embeddedComponentLists[kSubject].count, 0);
+  EXPECT_EQ(s.mainComponentLists[kObjectCode].count, 0);
+  EXPECT_EQ(s.mainComponentLists[kObjectCode].entries[0], 0);
+  EXPECT_EQ(s.embeddedComponentLists[kSubjectCode].count, 0);
   EXPECT_EQ(s.mainComponentOfWord[2], 0);
   EXPECT_EQ(s.clauseWordCountOf[1], 0);
   EXPECT_EQ(s.collocationErrorCounts[0][4], 0);
@@ -65,13 +69,13 @@ TEST(SentenceAnalysis, NextSentenceClearsAllButAnnotationsTagListsAndTokenTexts)
   EXPECT_EQ(s.answerText, "");
   // Survives.
   EXPECT_EQ(s.objectAnnotation[0], "_ss00300000n");
-  EXPECT_EQ(s.slotTagLists[kObject][0].tag, "n");
+  EXPECT_EQ(s.slotTagLists[kObjectCode][0].tag, "n");
   EXPECT_EQ(s.tokenText, "苹果_ss00300000n");
   EXPECT_EQ(s.tokenTag, "n");
 
   s.reset();
   EXPECT_EQ(s.objectAnnotation[0], "");
-  EXPECT_EQ(s.slotTagLists[kObject][0].tag, "");
+  EXPECT_EQ(s.slotTagLists[kObjectCode][0].tag, "");
   EXPECT_EQ(s.tokenText, "");
 }
 
