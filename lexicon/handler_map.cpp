@@ -2,40 +2,50 @@
 
 #include "common/console.h"
 
+#include <exception>
+
 namespace kesu {
 
-void HandlerMap::ensureFilled() {
-  if (filled_) return;
-  if (registrar_ != nullptr) {
-    try {
-      registrar_(*this);
-    } catch (...) {
-      entries_.clear();
-      throw;
-    }
+namespace {
+std::string failureText(std::exception_ptr error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+    return "unknown error";
   }
-  filled_ = true;
 }
+}  // namespace
 
 void HandlerMap::dispatch(std::string_view token) {
-  ensureFilled();
-  auto it = entries_.find(token);
-  if (it == entries_.end()) {
+  try {
+    ensureFilled();
+  } catch (...) {
+    // The map stays unfilled and empty, so the token is not there: report it as a miss.
     printMissLine(token);
     return;
   }
-  if (it->second) it->second();
+  const Handler* handler = find(token);
+  if (handler == nullptr) {
+    printMissLine(token);
+    return;
+  }
+  if (!*handler) return;
+  try {
+    (*handler)();
+  } catch (...) {
+    consoleWrite("handler failed:");
+    consoleWrite(token);
+    consoleWrite(": ");
+    consoleWrite(failureText(std::current_exception()));
+    consoleWrite("\n");
+    consoleFlush();
+  }
 }
 
-void HandlerMap::add(std::string_view key, Handler handler) {
-  auto it = entries_.find(key);
-  if (it == entries_.end()) it = entries_.emplace(std::string(key), Handler{}).first;
-  it->second = std::move(handler);
-}
-
-void HandlerMap::resetForTest() {
-  entries_.clear();
-  filled_ = false;
+void addRows(HandlerMap& map, std::span<const HandlerRow> rows) {
+  for (const HandlerRow& row : rows) map.add(row.key, row.handler);
 }
 
 void doNothing() {}

@@ -5,41 +5,94 @@
 
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace kesu {
 
-class HandlerMap {
+// A map from GBK key texts to values, filled once by its registrar on first use and never
+// changed afterwards. `Derived` is the concrete map (its registrar receives it).
+template <class Derived, class Value>
+class LazyKeyMap {
  public:
-  using Handler = std::function<void()>;
-  using Registrar = void (*)(HandlerMap&);
+  using Registrar = void (*)(Derived&);
 
-  explicit HandlerMap(const char* name, Registrar registrar = nullptr) : name_(name), registrar_(registrar) {}
+  explicit LazyKeyMap(const char* name, Registrar registrar = nullptr) : name_(name), registrar_(registrar) {}
+  LazyKeyMap(const LazyKeyMap&) = delete;
+  LazyKeyMap& operator=(const LazyKeyMap&) = delete;
 
-  // Runs the registrar if it has not completed, then calls the token's handler or prints the
-  // miss line. A registrar that throws counts as not completed; its exception passes on.
-  void dispatch(std::string_view token);
+  // Stores a key: inserted when absent, then its value set (a key stored twice keeps the
+  // later value).
+  void add(std::string_view key, Value value) {
+    auto it = entries_.find(key);
+    if (it == entries_.end()) it = entries_.emplace(std::string(key), Value{}).first;
+    it->second = std::move(value);
+  }
 
-  // Stores a key: inserted when absent, then its handler set (a key stored twice keeps the
-  // later handler).
-  void add(std::string_view key, Handler handler);
+  // Fills the map now if it has not been filled. A registrar that throws counts as not
+  // completed: the map is left empty and unfilled, and the exception passes on.
+  void ensureFilled() {
+    if (filled_) return;
+    if (registrar_ != nullptr) {
+      try {
+        registrar_(static_cast<Derived&>(*this));
+      } catch (...) {
+        entries_.clear();
+        throw;
+      }
+    }
+    filled_ = true;
+  }
 
-  // Fills the map now if it has not been filled (tests and inspection).
-  void ensureFilled();
+  // The value stored for the key, or nullptr (does not fill the map).
+  const Value* find(std::string_view key) const {
+    auto it = entries_.find(key);
+    return it == entries_.end() ? nullptr : &it->second;
+  }
+
   bool filled() const { return filled_; }
   bool contains(std::string_view key) const { return entries_.find(key) != entries_.end(); }
   std::size_t size() const { return entries_.size(); }
   const char* name() const { return name_; }
+  // Visits every entry in key order (inspection and tests only; lookups never iterate).
+  template <class F>
+  void forEachEntry(F&& visit) const {
+    for (const auto& [key, value] : entries_) visit(std::string_view(key), value);
+  }
   // Back to the empty, unfilled state of start-up (tests).
-  void resetForTest();
+  void resetForTest() {
+    entries_.clear();
+    filled_ = false;
+  }
 
  private:
   const char* name_;
   Registrar registrar_;
   bool filled_ = false;
-  std::map<std::string, Handler, std::less<>> entries_;
+  std::map<std::string, Value, std::less<>> entries_;
 };
+
+class HandlerMap : public LazyKeyMap<HandlerMap, std::function<void()>> {
+ public:
+  using Handler = std::function<void()>;
+  using LazyKeyMap::LazyKeyMap;
+
+  // Runs the registrar if it has not completed, then calls the token's handler or prints the
+  // miss line. Never throws: a registrar that fails leaves the map unfilled (the next lookup
+  // tries again) and the token is reported like a miss; a handler that fails is reported on
+  // the console with the token and the run goes on.
+  void dispatch(std::string_view token);
+};
+
+// One store of a registrar's table: a key and its handler.
+struct HandlerRow {
+  const char* key;
+  void (*handler)();
+};
+
+// Stores the rows in their order.
+void addRows(HandlerMap& map, std::span<const HandlerRow> rows);
 
 // The shared empty handler: a key stored with it is accepted without any effect.
 void doNothing();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "common/console.h"
 #include "lexicon/handler_map.h"
 
@@ -44,13 +46,32 @@ TEST(HandlerMap, RegistrarThatThrowsRunsAgain) {
     m.add("x", doNothing);
     if (++runs == 1) throw 1;
   });
-  EXPECT_ANY_THROW(map.dispatch("x"));
+  EXPECT_ANY_THROW(map.ensureFilled());  // filling on its own passes the failure on
   EXPECT_FALSE(map.filled());
   EXPECT_EQ(map.size(), 0u);
   ConsoleCapture cap;
   map.dispatch("x");
   EXPECT_EQ(runs, 2);
   EXPECT_EQ(cap.bytes(), "");
+}
+
+TEST(HandlerMap, LookupNeverThrowsPastItsCaller) {
+  static int runs;
+  runs = 0;
+  HandlerMap map("fails", [](HandlerMap& m) {
+    m.add("x", doNothing);
+    m.add("boom", [] { throw std::runtime_error("bad step"); });
+    if (++runs == 1) throw std::runtime_error("no memory");
+  });
+  ConsoleCapture cap;
+  EXPECT_NO_THROW(map.dispatch("x"));  // the failed filling reports the token as a miss
+  EXPECT_EQ(cap.take(), "no function0:x\n");
+  EXPECT_FALSE(map.filled());
+  EXPECT_NO_THROW(map.dispatch("x"));  // the next lookup fills the map and hits
+  EXPECT_EQ(runs, 2);
+  EXPECT_EQ(cap.take(), "");
+  EXPECT_NO_THROW(map.dispatch("boom"));  // a failing handler is reported and the run goes on
+  EXPECT_EQ(cap.take(), "handler failed:boom: bad step\n");
 }
 
 }  // namespace
