@@ -77,7 +77,7 @@ PositionList sequenceOf(const PositionList& pairs, const PositionList& added) {
   return positionsOnly(sortedConcat(pairs, added));
 }
 
-void buildModifierPairsOnce(const ComponentLists& in, ModifierPairs& out) {
+void buildModifierPairsOnce(const ComponentListView& in, ModifierPairs& out) {
   // Modifier run ends, run members and head run starts.
   const PositionList attributeEnds = runEnds(in.attribute);
   const PositionList adverbialEnds = runEnds(in.adverbial);
@@ -122,9 +122,9 @@ void buildModifierPairsOnce(const ComponentLists& in, ModifierPairs& out) {
 constexpr std::size_t kNextHeadsConsulted = 5;
 
 // One side of the core pairs: first words F against heads H in their merged order.
-void coreSide(const PositionList& firstWords, const PositionList& heads, PairList& pairs, TripleSet& triples) {
+void coreSide(std::span<const int> firstWords, std::span<const int> heads, PairList& pairs, TripleSet& triples) {
   const PositionList merged = sortedConcat(firstWords, heads);
-  auto placesOf = [&merged](const PositionList& list) {
+  auto placesOf = [&merged](std::span<const int> list) {
     PositionList places;
     std::size_t j = 0;
     for (std::size_t p = 0; p < merged.size(); ++p)
@@ -198,25 +198,6 @@ void markedSide(const std::vector<int>& sequence, int bound, int firstValue, int
 
 }  // namespace
 
-void ComponentLists::clear() {
-  for (int c = 1; c <= 6; ++c) byComponent(c).clear();
-}
-
-PositionList& ComponentLists::byComponent(int code) {
-  switch (code) {
-    case 1: return subject;
-    case 2: return predicate;
-    case 3: return object;
-    case 4: return attribute;
-    case 5: return adverbial;
-    default: return complement;
-  }
-}
-
-const PositionList& ComponentLists::byComponent(int code) const {
-  return const_cast<ComponentLists*>(this)->byComponent(code);
-}
-
 int validPrefixLength(std::span<const int> list) {
   if (list.empty()) return 0;
   std::size_t length = 1;
@@ -281,36 +262,36 @@ void gatherSlots(std::span<const int> indices, const TextSlots& sources, TextSlo
 
 void ModifierPairs::clear() { *this = ModifierPairs{}; }
 
-void buildModifierPairs(const ComponentLists& lists, ModifierPairs& out) { buildModifierPairsOnce(lists, out); }
+void buildModifierPairs(const ComponentListView& lists, ModifierPairs& out) { buildModifierPairsOnce(lists, out); }
 
-void buildModifierPairsOneEmbedded(const ComponentLists& lists, ModifierPairs& out) {
+void buildModifierPairsOneEmbedded(const ComponentListView& lists, ModifierPairs& out) {
   buildModifierPairsOnce(lists, out);
 }
 
-void buildModifierPairsMainAndEmbedded(const ComponentLists& mainLists, ModifierPairs& mainOut,
-                                       const ComponentLists& embeddedLists, ModifierPairs& embeddedOut) {
+void buildModifierPairsMainAndEmbedded(const ComponentListView& mainLists, ModifierPairs& mainOut,
+                                       const ComponentListView& embeddedLists, ModifierPairs& embeddedOut) {
   buildModifierPairsOnce(mainLists, mainOut);
   buildModifierPairsOnce(embeddedLists, embeddedOut);
 }
 
-void buildClauseModifierPairs(const ComponentLists& clauseLists, ModifierPairs& out) {
+void buildClauseModifierPairs(const ComponentListView& clauseLists, ModifierPairs& out) {
   buildModifierPairsOnce(clauseLists, out);
 }
 
-void buildSecondClauseModifierPairs(const ComponentLists& clauseLists, ModifierPairs& out) {
+void buildSecondClauseModifierPairs(const ComponentListView& clauseLists, ModifierPairs& out) {
   buildModifierPairsOnce(clauseLists, out);
 }
 
 void CoreTriples::clear() { *this = CoreTriples{}; }
 
-void buildCoreTriples(const PositionList& subjects, const PositionList& predicates, const PositionList& objects,
+void buildCoreTriples(std::span<const int> subjects, std::span<const int> predicates, std::span<const int> objects,
                       CoreTriples& out) {
   coreSide(subjects, predicates, out.subjectPredicatePairs, out.subjectPredicateTriples);
   coreSide(predicates, objects, out.predicateObjectPairs, out.predicateObjectTriples);
 }
 
-void buildClauseCoreTriples(const PositionList& subjects, const PositionList& predicates, const PositionList& objects,
-                            CoreTriples& out) {
+void buildClauseCoreTriples(std::span<const int> subjects, std::span<const int> predicates,
+                            std::span<const int> objects, CoreTriples& out) {
   buildCoreTriples(subjects, predicates, objects, out);
 }
 

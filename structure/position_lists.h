@@ -37,19 +37,15 @@ struct PositionTriple {
 };
 using TripleSet = std::array<PositionTriple, 4>;
 
-// The six component lists of one clause group, in ComponentCode order.
-struct ComponentLists {
-  PositionList subject;
-  PositionList predicate;
-  PositionList object;
-  PositionList attribute;
-  PositionList adverbial;
-  PositionList complement;
-
-  void clear();
-  // The list of ComponentCode `code` (1 subject ... 6 complement).
-  PositionList& byComponent(int code);
-  const PositionList& byComponent(int code) const;
+// The six component lists of one clause group, in ComponentCode order: views of the
+// caller's lists, each as long as its count.
+struct ComponentListView {
+  std::span<const int> subject;
+  std::span<const int> predicate;
+  std::span<const int> object;
+  std::span<const int> attribute;
+  std::span<const int> adverbial;
+  std::span<const int> complement;
 };
 
 // Length of the valid prefix of a list: entry 0 (whatever its value), then each further entry
@@ -112,15 +108,15 @@ struct ModifierPairs {
 // Pairs every modifier run end with the head run start directly after it (attribute-subject,
 // attribute-object, adverbial-predicate, predicate-complement) and builds the phrase
 // sequences. Every result is replaced.
-void buildModifierPairs(const ComponentLists& lists, ModifierPairs& out);
+void buildModifierPairs(const ComponentListView& lists, ModifierPairs& out);
 // The same, for the main clause and for the embedded clause of a one-group sentence.
-void buildModifierPairsOneEmbedded(const ComponentLists& lists, ModifierPairs& out);
+void buildModifierPairsOneEmbedded(const ComponentListView& lists, ModifierPairs& out);
 // The same for the main clause's lists and then for the embedded lists (two or three groups).
-void buildModifierPairsMainAndEmbedded(const ComponentLists& mainLists, ModifierPairs& mainOut,
-                                       const ComponentLists& embeddedLists, ModifierPairs& embeddedOut);
+void buildModifierPairsMainAndEmbedded(const ComponentListView& mainLists, ModifierPairs& mainOut,
+                                       const ComponentListView& embeddedLists, ModifierPairs& embeddedOut);
 // The same for one clause of a complex sentence; the second name serves clause 2.
-void buildClauseModifierPairs(const ComponentLists& clauseLists, ModifierPairs& out);
-void buildSecondClauseModifierPairs(const ComponentLists& clauseLists, ModifierPairs& out);
+void buildClauseModifierPairs(const ComponentListView& clauseLists, ModifierPairs& out);
+void buildSecondClauseModifierPairs(const ComponentListView& clauseLists, ModifierPairs& out);
 
 // --- Core pairs and triples ---
 
@@ -136,11 +132,11 @@ struct CoreTriples {
 // Subject-predicate and predicate-object pairs over the merged order of the two lists of each
 // side, and the triples (first word, head, head + 1) of pairs whose head begins a run of two
 // or more heads. Every result is replaced; triples that are not formed are all zero.
-void buildCoreTriples(const PositionList& subjects, const PositionList& predicates, const PositionList& objects,
+void buildCoreTriples(std::span<const int> subjects, std::span<const int> predicates, std::span<const int> objects,
                       CoreTriples& out);
 // The same on the lists of one clause of a complex sentence.
-void buildClauseCoreTriples(const PositionList& subjects, const PositionList& predicates, const PositionList& objects,
-                            CoreTriples& out);
+void buildClauseCoreTriples(std::span<const int> subjects, std::span<const int> predicates,
+                            std::span<const int> objects, CoreTriples& out);
 
 // The core pairs and triples of one clause of a sentence with embedded clauses, computed on the
 // clause's compacted subject-predicate and predicate-object sequences. Positions count the
