@@ -1,6 +1,7 @@
 #include "common/shared_objects.h"
 
 #include "common/settings.h"
+#include "platform/window.h"
 
 namespace kesu {
 
@@ -20,6 +21,8 @@ void SharedObjects::reset() {
   objectPositionPath = paths.objectPosition;
   subjectPositionPath = paths.subjectPosition;
   speechSyncPath = paths.speechSync;
+  consoleWindow = kesu::consoleWindow();
+  sceneDc = consoleFirstDc();
 }
 
 }  // namespace kesu

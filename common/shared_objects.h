@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/file_object.h"
+#include "platform/types.h"
 
 namespace kesu {
 
@@ -21,6 +22,9 @@ struct SharedObjects {
   std::string objectPositionPath;    // "d:\图形宾位置.txt"
   std::string subjectPositionPath;   // "d:\图形主位置.txt"
   std::string speechSyncPath;        // "d:\语音同步.txt"
+  WindowHandle consoleWindow;        // the console window (never released)
+  DcHandle sceneDc;                  // the context all drawing uses: first the console window's,
+                                     // then each scene step's own window's
 
   SharedObjects();
   // Back to the state at start (texts empty, no file open, paths from the settings table).

@@ -1,0 +1,72 @@
+// OpenGL in scene windows, rendered off-screen.
+//
+// A window gets one pixel format (the first one set wins): 32-bit colour, 16-bit depth,
+// double buffered. A rendering context draws into a buffer of its window's size; a fresh
+// context has the default GL state, a viewport equal to the window and a depth buffer that
+// reads 0.0 until something is drawn. swapBuffers hands the finished frame to the screen
+// lazily: it is copied onto the screen when something else draws, the screen is presented
+// or a step ends, so many swaps in a row cost no screen copies. Contexts of older windows
+// are released when newer ones are made (making a released context current fails).
+//
+// OpenGL and GLU are called directly by the program; this header brings their declarations.
+#pragma once
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <cstdint>
+
+#include "platform/types.h"
+
+namespace kesu {
+
+// Pixel format flags.
+constexpr std::uint32_t kPixelFormatDoubleBuffer = 0x01u;
+constexpr std::uint32_t kPixelFormatDrawToWindow = 0x04u;
+constexpr std::uint32_t kPixelFormatSupportOpenGl = 0x20u;
+constexpr std::uint8_t kPixelTypeRgba = 0;
+
+// A pixel format request (and description).
+struct PixelFormatRequest {
+  std::uint16_t size = 40;
+  std::uint16_t version = 1;
+  std::uint32_t flags = 0;
+  std::uint8_t pixelType = kPixelTypeRgba;
+  std::uint8_t colourBits = 0;
+  std::uint8_t alphaBits = 0;
+  std::uint8_t accumBits = 0;
+  std::uint8_t depthBits = 0;
+  std::uint8_t stencilBits = 0;
+  std::uint8_t auxBuffers = 0;
+};
+
+// The index of the closest format the context's window offers (1: 32-bit colour, 16-bit
+// depth, double buffered); 0 for an unknown context.
+int choosePixelFormat(DcHandle dc, const PixelFormatRequest& request);
+// Gives the context's window the format. False when the window already has one (the first
+// one set stays) or the index is not offered.
+bool setPixelFormat(DcHandle dc, int format, const PixelFormatRequest& request);
+// The format index of the context's window; 0 when none is set.
+int pixelFormatOf(DcHandle dc);
+// What format 1 is.
+PixelFormatRequest describeOfferedPixelFormat();
+
+// A rendering context for the context's window, which must have a pixel format.
+GlContextHandle createGlContext(DcHandle dc);
+// Makes the context current, drawing into the window of `dc`. (None, None) makes no context
+// current. False when the context was deleted or released.
+bool makeGlCurrent(DcHandle dc, GlContextHandle context);
+GlContextHandle currentGlContext();
+DcHandle currentGlDc();
+bool deleteGlContext(GlContextHandle context);
+// Ends the frame of the context current on the window of `dc` and hands it to the screen.
+bool swapBuffers(DcHandle dc);
+// How many rendering contexts hold buffers right now.
+int liveGlContextCount();
+
+// Registers the toolkit's idle callback. The toolkit is initialised once, and only when a
+// display can be opened (and the run is not headless); otherwise the registration is
+// skipped silently. Returns whether it was registered.
+bool registerGlIdleCallback(void (*callback)());
+
+}  // namespace kesu

@@ -1,0 +1,297 @@
+// The screen surface, its presentation in an SDL window and the frames of --frames.
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <stb/stb_image_write.h>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "common/gbk.h"
+#include "common/settings.h"
+#include "platform/process.h"
+#include "platform/raster.h"
+#include "platform/screen.h"
+#include "platform/state.h"
+#include "platform/timing.h"
+
+namespace kesu {
+
+namespace {
+
+constexpr std::int64_t kPresentIntervalMs = 16;  // about 60 refreshes a second at most
+
+SDL_Window* sdlWindow() { return static_cast<SDL_Window*>(g_platform.sdlWindow); }
+
+bool displayEnvironment() {
+  const char* x = std::getenv("DISPLAY");
+  const char* w = std::getenv("WAYLAND_DISPLAY");
+  return (x != nullptr && *x != '\0') || (w != nullptr && *w != '\0');
+}
+
+bool openPresentation() {
+  g_platform.presentationTried = true;
+  if (g_settings.headless || !displayEnvironment()) return false;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  SDL_DisplayMode mode;
+  int maxW = 1280, maxH = 800;
+  if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.w > 0 && mode.h > 0) {
+    maxW = mode.w * 9 / 10;
+    maxH = mode.h * 9 / 10;
+  }
+  double scale = std::min({1.0, static_cast<double>(maxW) / kScreenWidth, static_cast<double>(maxH) / kScreenHeight});
+  int w = std::max(1, static_cast<int>(kScreenWidth * scale));
+  int h = std::max(1, static_cast<int>(kScreenHeight * scale));
+  SDL_Window* win = SDL_CreateWindow("kesu", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                     SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
+  if (win == nullptr) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+  }
+  SDL_StartTextInput();
+  g_platform.sdlWindow = win;
+  g_platform.presentationOpen = true;
+  g_platform.screenDirty = true;
+  return true;
+}
+
+// Scales the screen into `out` (w × h) by averaging the block of screen pixels behind each
+// output pixel, so that thin strokes still show.
+void scaleScreen(std::vector<std::uint32_t>& out, int w, int h) {
+  out.assign(static_cast<std::size_t>(w) * h, 0);
+  const std::uint32_t* src = screenData();
+  std::vector<int> xs(static_cast<std::size_t>(w) + 1);
+  for (int x = 0; x <= w; ++x) xs[x] = static_cast<int>(static_cast<long long>(x) * kScreenWidth / w);
+  for (int y = 0; y < h; ++y) {
+    int y0 = static_cast<int>(static_cast<long long>(y) * kScreenHeight / h);
+    int y1 = std::max(y0 + 1, static_cast<int>(static_cast<long long>(y + 1) * kScreenHeight / h));
+    for (int x = 0; x < w; ++x) {
+      int x0 = xs[x], x1 = std::max(x0 + 1, xs[x + 1]);
+      unsigned r = 0, g = 0, b = 0, n = 0;
+      for (int sy = y0; sy < y1; ++sy) {
+        const std::uint32_t* row = src + static_cast<std::size_t>(sy) * kScreenWidth;
+        for (int sx = x0; sx < x1; ++sx) {
+          std::uint32_t p = row[sx];
+          r += (p >> 16) & 0xFF;
+          g += (p >> 8) & 0xFF;
+          b += p & 0xFF;
+          ++n;
+        }
+      }
+      out[static_cast<std::size_t>(y) * w + x] = ((r / n) << 16) | ((g / n) << 8) | (b / n);
+    }
+  }
+}
+
+void postTypedText(const char* utf8) {
+  WindowHandle main = mainWindow();
+  if (main == WindowHandle::Null) return;
+  for (unsigned char c : utf8ToGbk(utf8)) postMessage(main, kMsgChar, c, 0);
+}
+
+void handleEvent(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT:
+      break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+        // The presentation goes away; the main window is asked to close.
+        WindowHandle main = mainWindow();
+        closePresentation();
+        if (main != WindowHandle::Null) postMessage(main, kMsgClose);
+        else postQuitMessage(0);
+      } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        g_platform.screenDirty = true;
+      }
+      break;
+    case SDL_TEXTINPUT:
+      postTypedText(e.text.text);
+      break;
+    case SDL_KEYDOWN: {
+      WindowHandle main = mainWindow();
+      if (main == WindowHandle::Null) break;
+      switch (e.key.keysym.sym) {
+        case SDLK_BACKSPACE: postMessage(main, kMsgKeyDown, kKeyBackspace); break;
+        case SDLK_TAB: postMessage(main, kMsgKeyDown, kKeyTab); break;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: postMessage(main, kMsgKeyDown, kKeyReturn); break;
+        case SDLK_ESCAPE: postMessage(main, kMsgKeyDown, kKeyEscape); break;
+        default: postMessage(main, kMsgKeyDown, kKeyOther); break;
+      }
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+bool ensureFramesDir(const std::string& dir) {
+  if (g_platform.framesDirReady) return true;
+  std::string path;
+  for (std::size_t i = 0; i <= dir.size(); ++i) {
+    if (i == dir.size() || dir[i] == '/') {
+      if (!path.empty() && ::mkdir(path.c_str(), 0777) != 0 && errno != EEXIST) return false;
+    }
+    if (i < dir.size()) path += dir[i];
+  }
+  g_platform.framesDirReady = true;
+  return true;
+}
+
+}  // namespace
+
+std::uint32_t* screenData() {
+  if (g_platform.screen.empty()) g_platform.screen.assign(static_cast<std::size_t>(kScreenWidth) * kScreenHeight, 0);
+  return g_platform.screen.data();
+}
+
+std::uint32_t* consoleSurfaceData() {
+  if (g_platform.consoleSurface.empty())
+    g_platform.consoleSurface.assign(static_cast<std::size_t>(kConsoleSurfaceWidth) * kConsoleSurfaceHeight, 0);
+  return g_platform.consoleSurface.data();
+}
+
+void markScreenDirty() { g_platform.screenDirty = true; }
+
+Colour readScreenPixel(int x, int y) {
+  if (x < 0 || y < 0 || x >= kScreenWidth || y >= kScreenHeight) return kInvalidColour;
+  flushPendingGlFrames();
+  return raster::fromXrgb(screenData()[static_cast<std::size_t>(y) * kScreenWidth + x]);
+}
+
+Colour readConsolePixel(int x, int y) {
+  if (x < 0 || y < 0 || x >= kConsoleSurfaceWidth || y >= kConsoleSurfaceHeight) return kInvalidColour;
+  return raster::fromXrgb(consoleSurfaceData()[static_cast<std::size_t>(y) * kConsoleSurfaceWidth + x]);
+}
+
+const std::uint32_t* screenPixels() {
+  flushPendingGlFrames();
+  return screenData();
+}
+
+void clearScreen(Colour colour) {
+  flushPendingGlFrames();
+  std::uint32_t* s = screenData();
+  std::fill(s, s + static_cast<std::size_t>(kScreenWidth) * kScreenHeight, raster::toXrgb(colour));
+  markScreenDirty();
+}
+
+void pumpPresentationEvents() {
+  if (!g_platform.presentationOpen) return;
+  SDL_Event e;
+  while (g_platform.presentationOpen && SDL_PollEvent(&e)) handleEvent(e);
+}
+
+bool waitPresentationEvent(int timeoutMs) {
+  keepPresentationAlive();
+  if (!g_platform.presentationOpen) return false;
+  SDL_Event e;
+  if (SDL_WaitEventTimeout(&e, timeoutMs)) handleEvent(e);
+  return true;
+}
+
+void closePresentation() {
+  if (g_platform.sdlWindow != nullptr) {
+    SDL_StopTextInput();
+    SDL_DestroyWindow(sdlWindow());
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+  g_platform.sdlWindow = nullptr;
+  g_platform.presentationOpen = false;
+}
+
+bool presentationOpen() { return g_platform.presentationOpen; }
+
+void presentNow() {
+  if (!g_platform.presentationOpen) return;
+  flushPendingGlFrames();
+  SDL_Surface* surface = SDL_GetWindowSurface(sdlWindow());
+  if (surface == nullptr) return;
+  scaleScreen(g_platform.presentBuffer, surface->w, surface->h);
+  SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_RGB888, g_platform.presentBuffer.data(), surface->w * 4,
+                    surface->format->format, surface->pixels, surface->pitch);
+  SDL_UpdateWindowSurface(sdlWindow());
+  g_platform.screenDirty = false;
+  g_platform.lastPresentMs = clockMs();
+}
+
+void keepPresentationAlive() {
+  reapChildren();
+  if (!g_platform.presentationOpen) {
+    if (g_platform.presentationTried || g_settings.headless) return;
+    if (!openPresentation()) return;
+  }
+  pumpPresentationEvents();
+  if (!g_platform.presentationOpen) return;
+  std::int64_t now = clockMs();
+  if (now - g_platform.lastPresentMs < kPresentIntervalMs) return;
+  if (g_platform.anyPendingFrame) flushPendingGlFrames();
+  if (g_platform.screenDirty) presentNow();
+}
+
+PresentedImage readPresentedImage() {
+  PresentedImage img;
+  if (!g_platform.presentationOpen) return img;
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(sdlWindow(), &info) || info.subsystem != SDL_SYSWM_X11) return img;
+  Display* dpy = info.info.x11.display;
+  ::Window xw = info.info.x11.window;
+  XSync(dpy, False);
+  XWindowAttributes attrs;
+  if (!XGetWindowAttributes(dpy, xw, &attrs)) return img;
+  XImage* xi = XGetImage(dpy, xw, 0, 0, static_cast<unsigned>(attrs.width), static_cast<unsigned>(attrs.height),
+                         AllPlanes, ZPixmap);
+  if (xi == nullptr) return img;
+  img.width = attrs.width;
+  img.height = attrs.height;
+  img.rgb.resize(static_cast<std::size_t>(img.width) * img.height * 3);
+  for (int y = 0; y < img.height; ++y)
+    for (int x = 0; x < img.width; ++x) {
+      unsigned long p = XGetPixel(xi, x, y);
+      std::uint8_t* o = &img.rgb[(static_cast<std::size_t>(y) * img.width + x) * 3];
+      o[0] = static_cast<std::uint8_t>((p & xi->red_mask) >> __builtin_ctzl(xi->red_mask ? xi->red_mask : 1));
+      o[1] = static_cast<std::uint8_t>((p & xi->green_mask) >> __builtin_ctzl(xi->green_mask ? xi->green_mask : 1));
+      o[2] = static_cast<std::uint8_t>((p & xi->blue_mask) >> __builtin_ctzl(xi->blue_mask ? xi->blue_mask : 1));
+    }
+  XDestroyImage(xi);
+  return img;
+}
+
+bool writeScreenPng(const std::string& hostFileName) {
+  const std::uint32_t* s = screenPixels();
+  std::vector<std::uint8_t> rgb(static_cast<std::size_t>(kScreenWidth) * kScreenHeight * 3);
+  for (std::size_t i = 0, n = static_cast<std::size_t>(kScreenWidth) * kScreenHeight; i < n; ++i) {
+    rgb[i * 3] = static_cast<std::uint8_t>(s[i] >> 16);
+    rgb[i * 3 + 1] = static_cast<std::uint8_t>(s[i] >> 8);
+    rgb[i * 3 + 2] = static_cast<std::uint8_t>(s[i]);
+  }
+  stbi_write_png_compression_level = 2;
+  return stbi_write_png(hostFileName.c_str(), kScreenWidth, kScreenHeight, 3, rgb.data(), kScreenWidth * 3) != 0;
+}
+
+void markStepEnd() {
+  flushPendingGlFrames();
+  if (g_platform.presentationOpen && g_platform.screenDirty) presentNow();
+  else keepPresentationAlive();
+  if (g_settings.framesDir.empty()) return;
+  if (!ensureFramesDir(g_settings.framesDir)) return;
+  char name[32];
+  std::snprintf(name, sizeof name, "/frame-%06d.png", g_platform.framesWritten + 1);
+  if (writeScreenPng(g_settings.framesDir + name)) ++g_platform.framesWritten;
+}
+
+int framesWritten() { return g_platform.framesWritten; }
+
+void resetPlatform() {
+  g_platform.reset();
+  g_processSink.reset();
+}
+
+}  // namespace kesu

@@ -1,0 +1,44 @@
+// Speech and shell-open: outside programs started with an argument vector, never through a
+// shell.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kesu {
+
+// Speaks GBK text with espeak-ng (Mandarin voice) and waits until it has been spoken.
+// With --speech off nothing is spoken. Returns false when the speaker could not be started.
+bool speakText(std::string_view gbkText);
+
+// Runs the one-line speech script the program writes (the text between Speak(" and the
+// last "), with doubled quotes taken as one): the text is spoken with speakText. The script
+// is a system path (GBK). Returns false when the file cannot be read or holds no text.
+bool runSpeechScript(std::string_view systemPath);
+// The text to speak taken out of a script line; false when the line has no Speak("...").
+bool speechTextOfScript(std::string_view scriptLine, std::string& gbkText);
+
+// Opens a file or program with the desktop's default application (xdg-open), the host name
+// of the system path as one argument; does not wait (the child is reaped later). Returns
+// false when xdg-open could not be started.
+bool shellOpen(std::string_view systemPath);
+
+// Starts a program with an argument vector (argv[0] is looked up in PATH). With `wait`,
+// waits for it and returns its exit status (-1 when it could not be started); without,
+// returns 0 once started (-1 on failure) and reaps it later.
+int spawnProgram(const std::vector<std::string>& argv, bool wait);
+// Reaps children that have ended.
+void reapChildren();
+
+// Recording sinks for tests: while `recording` is set, every argument vector that speech or
+// shell-open would start is stored here instead.
+struct ProcessSink {
+  bool recording = false;
+  std::vector<std::vector<std::string>> speech;
+  std::vector<std::vector<std::string>> shell;
+  void reset() { *this = ProcessSink{}; }
+};
+extern ProcessSink g_processSink;
+
+}  // namespace kesu

@@ -1,0 +1,289 @@
+#include "platform/raster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace kesu::raster {
+
+namespace {
+
+using i64 = std::int64_t;
+using i128 = __int128;
+
+// floor(a / b) for b > 0.
+i128 floorDiv(i128 a, i128 b) {
+  i128 q = a / b;
+  if ((a % b != 0) && (a < 0)) --q;
+  return q;
+}
+
+// The pixels whose centres x + 0.5 lie in the open interval (lo, hi), as [first, end).
+void centresInside(double lo, double hi, i64& first, i64& end) {
+  constexpr double kLimit = 9.0e15;
+  lo = std::clamp(lo, -kLimit, kLimit);
+  hi = std::clamp(hi, -kLimit, kLimit);
+  first = static_cast<i64>(std::floor(lo - 0.5)) + 1;
+  end = static_cast<i64>(std::ceil(hi - 0.5));
+}
+
+}  // namespace
+
+void SpanSet::add(i64 y, i64 x0, i64 x1) {
+  if (y < clip_.top || y >= clip_.bottom) return;
+  x0 = std::max<i64>(x0, clip_.left);
+  x1 = std::min<i64>(x1, clip_.right);
+  if (x0 >= x1) return;
+  if (!spans_.empty()) {
+    Span& last = spans_.back();
+    if (last.y == y && x0 <= last.x1 && x1 >= last.x0) {  // extend the previous run
+      last.x0 = std::min<std::int32_t>(last.x0, static_cast<std::int32_t>(x0));
+      last.x1 = std::max<std::int32_t>(last.x1, static_cast<std::int32_t>(x1));
+      return;
+    }
+  }
+  spans_.push_back(Span{static_cast<std::int32_t>(y), static_cast<std::int32_t>(x0), static_cast<std::int32_t>(x1)});
+}
+
+void SpanSet::normalize() {
+  std::sort(spans_.begin(), spans_.end(),
+            [](const Span& a, const Span& b) { return a.y != b.y ? a.y < b.y : a.x0 < b.x0; });
+  std::vector<Span> out;
+  out.reserve(spans_.size());
+  for (const Span& s : spans_) {
+    if (!out.empty() && out.back().y == s.y && s.x0 <= out.back().x1) {
+      out.back().x1 = std::max(out.back().x1, s.x1);
+    } else {
+      out.push_back(s);
+    }
+  }
+  spans_.swap(out);
+}
+
+void SpanSet::subtract(const SpanSet& other) {
+  const auto& cut = other.spans_;
+  std::vector<Span> out;
+  out.reserve(spans_.size());
+  std::size_t j = 0;
+  for (const Span& s : spans_) {
+    while (j < cut.size() && (cut[j].y < s.y || (cut[j].y == s.y && cut[j].x1 <= s.x0))) ++j;
+    std::int32_t x = s.x0;
+    std::size_t k = j;
+    while (k < cut.size() && cut[k].y == s.y && cut[k].x0 < s.x1) {
+      if (cut[k].x0 > x) out.push_back(Span{s.y, x, cut[k].x0});
+      x = std::max(x, cut[k].x1);
+      ++k;
+    }
+    if (x < s.x1) out.push_back(Span{s.y, x, s.x1});
+  }
+  spans_.swap(out);
+}
+
+std::uint64_t SpanSet::pixelCount() const {
+  std::uint64_t n = 0;
+  for (const Span& s : spans_) n += static_cast<std::uint64_t>(s.x1 - s.x0);
+  return n;
+}
+
+std::uint32_t combine(int rop, std::uint32_t p, std::uint32_t s) {
+  std::uint32_t r;
+  switch (rop) {
+    case 1: r = 0; break;
+    case 2: r = ~(p | s); break;
+    case 3: r = ~p & s; break;
+    case 4: r = ~p; break;
+    case 5: r = p & ~s; break;
+    case 6: r = ~s; break;
+    case 7: r = p ^ s; break;
+    case 8: r = ~(p & s); break;
+    case 9: r = p & s; break;
+    case 10: r = ~(p ^ s); break;
+    case 11: r = s; break;
+    case 12: r = ~p | s; break;
+    case 14: r = p | ~s; break;
+    case 15: r = p | s; break;
+    case 16: r = 0xFFFFFFu; break;
+    case 13:
+    default: r = p; break;
+  }
+  return r & 0x00FFFFFFu;
+}
+
+void apply(Surface& surface, const SpanSet& set, std::uint32_t xrgb, int rop) {
+  xrgb &= 0x00FFFFFFu;
+  for (const Span& s : set.spans()) {
+    if (s.y < 0 || s.y >= surface.height) continue;
+    int x0 = std::max(s.x0, 0);
+    int x1 = std::min(s.x1, surface.width);
+    if (x0 >= x1) continue;
+    std::uint32_t* p = surface.pixels + static_cast<std::size_t>(s.y) * surface.width + x0;
+    std::uint32_t* e = p + (x1 - x0);
+    switch (rop) {
+      case 7:
+        for (; p != e; ++p) *p ^= xrgb;
+        break;
+      case 13:
+        std::fill(p, e, xrgb);
+        break;
+      case 11:
+        break;
+      default:
+        for (; p != e; ++p) *p = combine(rop, xrgb, *p);
+        break;
+    }
+  }
+}
+
+void addThinLine(SpanSet& set, i64 x1, i64 y1, i64 x2, i64 y2) {
+  const Rect& c = set.clip();
+  i64 dx = x2 - x1;
+  i64 dy = y2 - y1;
+  if (dx == 0 && dy == 0) return;
+  i64 adx = dx < 0 ? -dx : dx;
+  i64 ady = dy < 0 ? -dy : dy;
+  if (adx >= ady) {
+    // One pixel per column: step i = 0 .. adx-1, x = x1 + i*sx, y = y1 + round(i*dy/adx).
+    i64 sx = dx > 0 ? 1 : -1;
+    i64 lo, hi;  // range of i whose x is inside the clip
+    if (sx > 0) {
+      lo = c.left - x1;
+      hi = c.right - 1 - x1;
+    } else {
+      lo = x1 - (c.right - 1);
+      hi = x1 - c.left;
+    }
+    lo = std::max<i64>(lo, 0);
+    hi = std::min<i64>(hi, adx - 1);
+    for (i64 i = lo; i <= hi; ++i) {
+      i64 y = y1 + static_cast<i64>(floorDiv(static_cast<i128>(2) * i * dy + adx, static_cast<i128>(2) * adx));
+      if (y < c.top || y >= c.bottom) continue;
+      i64 x = x1 + i * sx;
+      set.add(y, x, x + 1);
+    }
+  } else {
+    i64 sy = dy > 0 ? 1 : -1;
+    i64 lo, hi;
+    if (sy > 0) {
+      lo = c.top - y1;
+      hi = c.bottom - 1 - y1;
+    } else {
+      lo = y1 - (c.bottom - 1);
+      hi = y1 - c.top;
+    }
+    lo = std::max<i64>(lo, 0);
+    hi = std::min<i64>(hi, ady - 1);
+    for (i64 i = lo; i <= hi; ++i) {
+      i64 x = x1 + static_cast<i64>(floorDiv(static_cast<i128>(2) * i * dx + ady, static_cast<i128>(2) * ady));
+      if (x < c.left || x >= c.right) continue;
+      set.add(y1 + i * sy, x, x + 1);
+    }
+  }
+}
+
+void addWideLine(SpanSet& set, i64 x1, i64 y1, i64 x2, i64 y2, int width) {
+  const Rect& c = set.clip();
+  const double r = width / 2.0;
+  const double off = (width % 2 != 0) ? 0.5 : 0.0;  // odd widths centre the stroke on pixel centres
+  const double px = static_cast<double>(x1) + off, py = static_cast<double>(y1) + off;
+  const double qx = static_cast<double>(x2) + off, qy = static_cast<double>(y2) + off;
+  const double dx = qx - px, dy = qy - py;
+  const double len = std::sqrt(dx * dx + dy * dy);
+  const double ux = len > 0 ? dx / len : 0, uy = len > 0 ? dy / len : 0;
+  i64 top = std::max<i64>(c.top, static_cast<i64>(std::floor(std::min(py, qy) - r)) - 1);
+  i64 bottom = std::min<i64>(c.bottom - 1, static_cast<i64>(std::ceil(std::max(py, qy) + r)) + 1);
+  const double inf = std::numeric_limits<double>::infinity();
+  for (i64 y = top; y <= bottom; ++y) {
+    const double yc = static_cast<double>(y) + 0.5;
+    double lo = inf, hi = -inf;
+    auto disk = [&](double cx, double cy) {
+      double d = yc - cy;
+      if (std::fabs(d) < r) {
+        double h = std::sqrt(r * r - d * d);
+        lo = std::min(lo, cx - h);
+        hi = std::max(hi, cx + h);
+      }
+    };
+    disk(px, py);
+    disk(qx, qy);
+    if (len > 0) {
+      // Points (x, yc) with 0 <= t <= len along the segment and |s| < r across it, where
+      // t = (x-px)*ux + (yc-py)*uy and s = -(x-px)*uy + (yc-py)*ux: both linear in x.
+      double a0 = -inf, a1 = inf;
+      auto within = [&](double coef, double constant, double from, double to) {
+        // from <= coef * (x - px) + constant <= to
+        if (std::fabs(coef) < 1e-12) {
+          if (constant < from || constant > to) a0 = inf, a1 = -inf;
+          return;
+        }
+        double e0 = (from - constant) / coef, e1 = (to - constant) / coef;
+        if (e0 > e1) std::swap(e0, e1);
+        a0 = std::max(a0, px + e0);
+        a1 = std::min(a1, px + e1);
+      };
+      within(ux, (yc - py) * uy, 0.0, len);
+      within(-uy, (yc - py) * ux, -r, r);
+      if (a0 < a1) {
+        lo = std::min(lo, a0);
+        hi = std::max(hi, a1);
+      }
+    }
+    if (lo >= hi) continue;
+    i64 first, end;
+    centresInside(lo, hi, first, end);
+    set.add(y, first, end);
+  }
+}
+
+void addStroke(SpanSet& set, i64 x1, i64 y1, i64 x2, i64 y2, int width) {
+  if (width <= 1) addThinLine(set, x1, y1, x2, y2);
+  else addWideLine(set, x1, y1, x2, y2, width);
+}
+
+void addEllipseArea(SpanSet& set, double cx, double cy, double a, double b) {
+  if (!(a > 0) || !(b > 0)) return;
+  const Rect& c = set.clip();
+  i64 top = std::max<i64>(c.top, static_cast<i64>(std::floor(cy - b)) - 1);
+  i64 bottom = std::min<i64>(c.bottom - 1, static_cast<i64>(std::ceil(cy + b)) + 1);
+  for (i64 y = top; y <= bottom; ++y) {
+    double d = (static_cast<double>(y) + 0.5 - cy) / b;
+    if (d * d >= 1.0) continue;
+    double h = a * std::sqrt(1.0 - d * d);
+    i64 first, end;
+    centresInside(cx - h, cx + h, first, end);
+    set.add(y, first, end);
+  }
+}
+
+void addPolygonArea(SpanSet& set, const std::vector<i64>& xs, const std::vector<i64>& ys) {
+  const std::size_t n = xs.size();
+  if (n < 3) return;
+  const Rect& c = set.clip();
+  i64 minY = *std::min_element(ys.begin(), ys.end());
+  i64 maxY = *std::max_element(ys.begin(), ys.end());
+  i64 top = std::max<i64>(c.top, minY);
+  i64 bottom = std::min<i64>(c.bottom - 1, maxY);
+  std::vector<double> cross;
+  for (i64 y = top; y <= bottom; ++y) {
+    // Corners are pixel centres; the row's centre line is y + 0.5, i.e. y in corner units.
+    const double yc = static_cast<double>(y);
+    cross.clear();
+    for (std::size_t i = 0; i < n; ++i) {
+      std::size_t j = (i + 1) % n;
+      double ya = static_cast<double>(ys[i]), yb = static_cast<double>(ys[j]);
+      if ((ya <= yc && yc < yb) || (yb <= yc && yc < ya)) {
+        double xa = static_cast<double>(xs[i]), xb = static_cast<double>(xs[j]);
+        cross.push_back(xa + (yc - ya) * (xb - xa) / (yb - ya));
+      }
+    }
+    std::sort(cross.begin(), cross.end());
+    for (std::size_t k = 0; k + 1 < cross.size(); k += 2) {
+      // Pixels whose centre (in corner units: x) lies in [cross[k], cross[k+1]).
+      constexpr double kLimit = 9.0e15;
+      double lo = std::clamp(cross[k], -kLimit, kLimit), hi = std::clamp(cross[k + 1], -kLimit, kLimit);
+      set.add(y, static_cast<i64>(std::ceil(lo)), static_cast<i64>(std::ceil(hi)));
+    }
+  }
+}
+
+}  // namespace kesu::raster

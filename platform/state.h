@@ -1,0 +1,131 @@
+// The platform layer's state record. Backend objects are held as opaque pointers so that
+// this header, like every public one, includes no backend library.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/gdi.h"
+#include "platform/timing.h"
+#include "platform/types.h"
+#include "platform/window.h"
+
+namespace kesu {
+
+// Nanoseconds of the monotonic clock.
+std::int64_t monotonicNs();
+
+struct WindowRecord {
+  bool alive = false;
+  bool isConsole = false;
+  bool visible = false;
+  bool minimized = false;
+  bool invalid = false;        // a paint message is due
+  bool eraseOnPaint = false;   // beginPaint erases with the class brush
+  bool queuedInvalid = false;  // listed in PlatformState::invalidWindows
+  std::uint16_t classIndex = 0;
+  int pixelFormat = 0;
+  std::uint32_t style = 0;
+  std::uint32_t exStyle = 0;
+  Rect rect;
+  std::string title;
+};
+
+struct DcRecord {
+  bool alive = false;
+  WindowHandle window = WindowHandle::Null;
+  int rop = kRopCopyPen;
+  BackgroundMode bkMode = BackgroundMode::Opaque;
+  Colour textColour = 0;
+  Colour bkColour = 0x00FFFFFFu;
+  Point position;
+  Pen pen;
+  Brush brush;
+  Font font;
+};
+
+struct GlContextRecord {
+  bool alive = false;      // not deleted
+  void* osmesa = nullptr;  // null once released
+  WindowHandle target = WindowHandle::Null;  // window it last drew into
+  bool fresh = true;       // never made current yet
+  bool pendingFrame = false;
+  std::uint64_t lastUse = 0;
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> buffer;  // the finished frame, top row first
+};
+
+struct PlatformState {
+  // Surfaces: 0x00RRGGBB pixels; allocated on first use.
+  std::vector<std::uint32_t> screen;
+  std::vector<std::uint32_t> consoleSurface;
+
+  // Windows and contexts; a handle is an index + 1. Records are never reused.
+  std::vector<WindowClass> classes;
+  std::vector<WindowRecord> windows;
+  std::vector<DcRecord> dcs;
+  WindowHandle explicitMainWindow = WindowHandle::Null;
+  int lastError = 0;
+
+  // Messages.
+  std::deque<Message> queue;
+  std::deque<std::uint32_t> invalidWindows;  // window indexes with a paint due, oldest first
+  bool quitPosted = false;
+  bool quitTaken = false;
+  int quitCode = 0;
+
+  // OpenGL.
+  std::vector<GlContextRecord> glContexts;
+  GlContextHandle currentGl = GlContextHandle::Null;
+  DcHandle currentGlDc = DcHandle::Null;
+  std::uint64_t glUseCounter = 0;
+  bool anyPendingFrame = false;
+  bool glutTried = false;
+  bool glutReady = false;
+
+  // Presentation.
+  bool presentationTried = false;
+  void* sdlWindow = nullptr;
+  bool presentationOpen = false;
+  bool screenDirty = false;
+  std::int64_t lastPresentMs = -1000;
+  std::vector<std::uint32_t> presentBuffer;
+  int framesWritten = 0;
+  bool framesDirReady = false;
+
+  // Time.
+  std::int64_t startNs = monotonicNs();  // when the program started
+  PaceRecord pace;
+
+  // Text: the FreeType library and faces, opaque here (see text.cpp).
+  void* fontEngine = nullptr;
+
+  // Children started without waiting, reaped later.
+  std::vector<int> children;
+
+  PlatformState();
+  // Everything but the console window, its first context, the clock and the font engine
+  // back to the state at start.
+  void reset();
+};
+
+extern PlatformState g_platform;
+
+// Internal helpers shared by the layer's files.
+WindowRecord* windowRecord(WindowHandle window);
+DcRecord* dcRecord(DcHandle dc);
+const WindowClass* windowClassOf(const WindowRecord& window);
+std::uint32_t* screenData();         // allocates on first use
+std::uint32_t* consoleSurfaceData();  // allocates on first use
+void flushPendingGlFrames();          // copies swapped OpenGL frames onto the screen
+void releaseAllGlContexts();
+void markScreenDirty();
+void pumpPresentationEvents();        // takes the presentation's input into the queue
+bool waitPresentationEvent(int timeoutMs);  // false when there is no presentation
+void closePresentation();
+void resetTextEngineCaches();
+
+}  // namespace kesu
