@@ -130,6 +130,7 @@ struct SentenceAnalysis {
   int grammarErrorTotal = 0;
 
   // ---- Scene progress and answers ----
+  int dispatchRounds = 0;  // g_dispatchRounds: countdown of the component dispatch rounds
   int plus0 = 0;           // subject steps played by the sentence's scenes
   int answerVerdict = 0;   // g_answerVerdict
   int logicVerdict = 0;    // g_logicVerdict

@@ -15,8 +15,10 @@
 
 namespace kesu {
 
-// The text of a word or phrase that a map does not hold.
-inline constexpr const char* g_categoryNullText = "NULL";
+// The text of a word or phrase that a map does not hold: one object, so its address is the
+// same wherever it is compared.
+inline constexpr char kCategoryNullChars[] = "NULL";
+inline constexpr const char* g_categoryNullText = kCategoryNullChars;
 
 // Sentence components, as the component digits of a word code carry them.
 enum ComponentCode : int {

@@ -1,6 +1,11 @@
 #include "lexicon/lexicon_state.h"
 
+#include <string_view>
+
 #include "common/console.h"
+#include "driver/sentence_state.h"
+#include "lexicon/script_board.h"
+#include "scenes/blackboard.h"
 
 namespace kesu {
 
@@ -10,6 +15,31 @@ LexiconState g_lexicon;
   behaviours.add("机器人::非法行为", &机器人::非法行为);
   behaviours.add("机器人::行为法人", &机器人::行为法人);
   behaviours.add("机器人::s0100000rr", doNothing);
+}
+
+void 机器人::非法行为() {
+  constexpr std::string_view kHarmfulActs[] = {"打", "杀", "抢", "踢", "踹"};
+  bool harmful = false;
+  for (int slot = 0; slot < 2 && !harmful; ++slot)
+    for (std::string_view act : kHarmfulActs)
+      if (g_sentence.predicateWord[slot] == act) harmful = true;
+  if (!harmful) return;
+  bool againstPerson = false;
+  for (int slot = 0; slot < 3; ++slot)
+    if (g_sentence.objectWord[slot] == "人") againstPerson = true;
+  if (!againstPerson) return;
+  // Cancel the acting of the sentence: end the dispatch rounds, clear the subject's current
+  // step and park every subject cursor on the cancel mark, which no scene reads a step at.
+  g_sentence.dispatchRounds = 0;
+  g_scripts.subjectScript.store(g_scripts.subjectCursor, 0);
+  g_scripts.subjectCursor = kCancelledCursor;
+  g_scripts.clause1SubjectCursor = kCancelledCursor;
+  g_scripts.clause2SubjectCursor = kCancelledCursor;
+  g_scripts.clause3SubjectCursor = kCancelledCursor;
+  g_scripts.unusedCursorA = kCancelledCursor;
+  g_scripts.unusedCursorB = kCancelledCursor;
+  g_blackboard.walkStepsDone = kCancelledCursor;
+  g_lexicon.hitCount = -1;
 }
 
 void 机器人::行为法人() {
