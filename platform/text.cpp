@@ -99,12 +99,6 @@ bool matchCjk(const std::string& family, bool fixed, bool withLang, std::pair<st
       int index = 0;
       if (!coversCjk(f) || FcPatternGetString(f, FC_FILE, 0, &file) != FcResultMatch) continue;
       FcPatternGetInteger(f, FC_INDEX, 0, &index);
-      if (fixed) {
-        int spacing = 0;
-        if (FcPatternGetInteger(f, FC_SPACING, 0, &spacing) != FcResultMatch || spacing < FC_MONO) {
-          if (i + 1 < set->nfont) continue;  // prefer a fixed-pitch face when one exists
-        }
-      }
       out = {reinterpret_cast<const char*>(file), index};
       found = true;
     }
@@ -246,7 +240,13 @@ const Glyph* glyphFor(FaceEntry& fe, const Metrics& m, bool bold, bool italic, F
 
 // GBK bytes -> code points; a lead byte at the end without its trail byte is left out.
 std::vector<char32_t> codePoints(std::string_view gbk) {
-  gbk = gbk.substr(0, gbkPrefixLength(gbk, gbk.size()));
+  std::size_t whole = 0;
+  while (whole < gbk.size()) {
+    bool lead = isGbkLead(static_cast<unsigned char>(gbk[whole]));
+    if (lead && whole + 1 == gbk.size()) break;
+    whole += lead ? 2 : 1;
+  }
+  gbk = gbk.substr(0, whole);
   std::string utf8 = gbkToUtf8(gbk);
   std::vector<char32_t> out;
   out.reserve(utf8.size());

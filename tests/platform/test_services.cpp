@@ -1,0 +1,198 @@
+// Pictures, speech, shell-open, pacing and frames.
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "common/console.h"
+#include "common/gbk.h"
+#include "common/settings.h"
+#include "platform/state.h"
+#include "tests/platform/platform_fixture.h"
+
+namespace kesu::test {
+namespace {
+
+const std::string kFixtures = std::string(KESU_SOURCE_DIR) + "/tests/fixtures/platform/";
+
+std::string tempDir() {
+  char templ[] = "/tmp/kesu-platform-XXXXXX";
+  const char* d = ::mkdtemp(templ);
+  return d ? std::string(d) : std::string("/tmp");
+}
+
+bool exists(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0;
+}
+
+TEST(Pictures, DecodeToThreeComponentsPerPixel) {
+  Picture png = loadPictureHost(kFixtures + "red-blue-10x4.png");
+  ASSERT_TRUE(png.ok) << png.error;
+  EXPECT_EQ(png.width, 10);
+  EXPECT_EQ(png.height, 4);
+  ASSERT_EQ(png.rgb.size(), 10u * 4u * 3u);
+  EXPECT_EQ(png.rgb[0], 0);  // top-left green
+  EXPECT_EQ(png.rgb[1], 255);
+  EXPECT_EQ(png.rgb[3], 255);  // then red
+  EXPECT_EQ(png.rgb[(3 * 10 + 9) * 3 + 2], 255);  // bottom right blue
+  // Bottom-up rows padded to 4 bytes, blue-green-red: a 10-pixel row takes 32 bytes.
+  std::vector<std::uint8_t> rows = bottomUpBgrRows(png);
+  ASSERT_EQ(rows.size(), 32u * 4u);
+  EXPECT_EQ(rows[0], 255);            // bottom row first: blue
+  EXPECT_EQ(rows[3 * 32 + 1], 255);   // top row last: its first pixel is green
+  EXPECT_EQ(rows[3 * 32 + 3 + 2], 255);  // then red (stored as B, G, R)
+
+  Picture jpg = loadPictureHost(kFixtures + "red-blue-16x16.jpg");
+  ASSERT_TRUE(jpg.ok) << jpg.error;
+  EXPECT_EQ(jpg.width, 16);
+  EXPECT_GT(jpg.rgb[0], 200);
+  EXPECT_LT(jpg.rgb[2], 60);
+  EXPECT_GT(jpg.rgb[(15 * 16) * 3 + 2], 200);
+}
+
+TEST(Pictures, MissingOrBrokenFilesFailClearly) {
+  for (const std::string& name : {kFixtures + "no-such-picture.jpg", kFixtures + "truncated.jpg",
+                                  std::string(KESU_SOURCE_DIR) + "/CMakeLists.txt"}) {
+    Picture p = loadPictureHost(name);
+    EXPECT_FALSE(p.ok) << name;
+    EXPECT_FALSE(p.error.empty());
+    EXPECT_TRUE(p.rgb.empty());
+  }
+  // Through the settings table: drive d: and a case-blind name.
+  std::string dir = tempDir();
+  Settings saved = g_settings;
+  g_settings.driveD = dir;
+  std::ifstream src(kFixtures + "red-blue-10x4.png", std::ios::binary);
+  std::ofstream(dir + "/Pic.PNG", std::ios::binary) << src.rdbuf();
+  EXPECT_TRUE(loadPicture("d:\\pic.png").ok);
+  g_settings = saved;
+}
+
+TEST(Pictures, DrawnWithTheRasterOperation) {
+  resetPlatform();
+  WindowClass cls;
+  cls.name = "RenderWindow";
+  registerWindowClass(cls);
+  WindowHandle w = createWindow(0, "RenderWindow", "Quelbo", 0, 0, 0, 100, 100);
+  showWindow(w, ShowCommand::Show);
+  DcHandle dc = getDc(w);
+  clearScreen(rgb(255, 255, 255));
+  Picture png = loadPictureHost(kFixtures + "red-blue-10x4.png");
+  ASSERT_TRUE(drawPicture(dc, 95, 98, png));  // clipped by the window
+  EXPECT_EQ(readScreenPixel(95, 98), rgb(0, 255, 0));
+  EXPECT_EQ(readScreenPixel(99, 99), rgb(255, 0, 0));
+  EXPECT_EQ(readScreenPixel(100, 99), rgb(255, 255, 255));
+  setRasterOp(dc, kRopXorPen);
+  drawPicture(dc, 95, 98, png);
+  EXPECT_EQ(readScreenPixel(95, 98), rgb(0, 0, 0));
+  resetPlatform();
+}
+
+class Processes : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    g_processSink.reset();
+    g_processSink.recording = true;
+  }
+  void TearDown() override { g_processSink.reset(); }
+};
+
+TEST_F(Processes, SpeechGetsTheTextAsOneArgument) {
+  std::string dir = tempDir();
+  std::string script = dir + "/voice.vbs";
+  // The script line as the read-out writes it: quotes doubled, GBK text.
+  std::ofstream(script, std::ios::binary) << "CreateObject(\"SAPI.SpVoice\").Speak(\"他说\"\"好\"\"; $(rm -rf ~) `x`\n第二行\")";
+  ASSERT_TRUE(runSpeechScript(script));
+  ASSERT_EQ(g_processSink.speech.size(), 1u);
+  const auto& argv = g_processSink.speech[0];
+  ASSERT_EQ(argv.size(), 5u);
+  EXPECT_EQ(argv[0], "espeak-ng");
+  EXPECT_EQ(argv[1], "-v");
+  EXPECT_EQ(argv[2], "cmn");
+  EXPECT_EQ(argv[3], "--");
+  EXPECT_EQ(argv[4], gbkToUtf8("他说\"好\"; $(rm -rf ~) `x`\n第二行"));
+  EXPECT_TRUE(exists(script)) << "the program removes its own script";
+  EXPECT_FALSE(runSpeechScript(dir + "/missing.vbs"));
+  std::string text;
+  EXPECT_FALSE(speechTextOfScript("nothing to say", text));
+  EXPECT_TRUE(speechTextOfScript("CreateObject(\"SAPI.SpVoice\").Speak(\"\")", text));
+  EXPECT_EQ(text, "");
+}
+
+TEST_F(Processes, ShellOpenPassesTheHostPathAsOneArgument) {
+  Settings saved = g_settings;
+  g_settings.driveD = "/media/d drive";
+  ASSERT_TRUE(shellOpen("d:\\kesu00cd - 副本0\\x64\\Release\\kesu00cd.exe"));
+  ASSERT_TRUE(shellOpen("-rf; echo $(id).txt"));
+  g_settings = saved;
+  ASSERT_EQ(g_processSink.shell.size(), 2u);
+  EXPECT_EQ(g_processSink.shell[0],
+            (std::vector<std::string>{"xdg-open", "/media/d drive/kesu00cd - " + gbkToUtf8("副本0") +
+                                                      "/x64/Release/kesu00cd.exe"}));
+  EXPECT_EQ(g_processSink.shell[1], (std::vector<std::string>{"xdg-open", "./-rf; echo $(id).txt"}));
+}
+
+TEST(Spawning, ArgumentsReachTheProgramWithoutAShell) {
+  std::string dir = tempDir();
+  std::string odd = dir + "/a;b $(touch kesu-pwned) `x` \"q\"\nline";
+  EXPECT_EQ(spawnProgram({"touch", odd}, true), 0);
+  EXPECT_TRUE(exists(odd));
+  EXPECT_FALSE(exists("kesu-pwned"));
+  EXPECT_EQ(spawnProgram({"false"}, true), 1);
+  EXPECT_EQ(spawnProgram({"no-such-program-kesu"}, true), -1);
+  // Started without waiting, then reaped.
+  EXPECT_EQ(spawnProgram({"true"}, false), 0);
+  for (int i = 0; i < 400 && !g_platform.children.empty(); ++i) {
+    ::usleep(5000);
+    reapChildren();
+  }
+  EXPECT_TRUE(g_platform.children.empty()) << "the child was reaped";
+}
+
+TEST(Pacing, SpeedZeroReturnsAtOnceAndCountsAreRecorded) {
+  ASSERT_EQ(g_settings.speed, 0.0);
+  PaceRecord before = paceRecord();
+  std::int64_t start = clockMs();
+  pace(2'880'000'000u);
+  pace(100);
+  EXPECT_LT(clockMs() - start, 1000);
+  PaceRecord after = paceRecord();
+  EXPECT_EQ(after.calls - before.calls, 2u);
+  EXPECT_EQ(after.totalCount - before.totalCount, 2'880'000'100u);
+  EXPECT_EQ(after.lastCount, 100u);
+  // A speed above zero waits 1 ns a count times the speed.
+  g_settings.speed = 0.5;
+  start = clockMs();
+  pace(40'000'000);  // 20 ms
+  std::int64_t waited = clockMs() - start;
+  g_settings.speed = 0;
+  EXPECT_GE(waited, 19);
+}
+
+TEST(Frames, StepEndWritesTheScreenAsPng) {
+  resetPlatform();
+  std::string dir = tempDir() + "/frames/sub";
+  Settings saved = g_settings;
+  g_settings.framesDir = dir;
+  clearScreen(rgb(0, 0, 255));
+  markStepEnd();
+  g_settings = saved;
+  ASSERT_EQ(framesWritten(), 1);
+  Picture frame = loadPictureHost(dir + "/frame-000001.png");
+  ASSERT_TRUE(frame.ok) << frame.error;
+  EXPECT_EQ(frame.width, kScreenWidth);
+  EXPECT_EQ(frame.height, kScreenHeight);
+  EXPECT_EQ(frame.rgb[2], 255);
+  EXPECT_EQ(frame.rgb[0], 0);
+  markStepEnd();  // without --frames nothing is written
+  EXPECT_EQ(framesWritten(), 1);
+  resetPlatform();
+}
+
+}  // namespace
+}  // namespace kesu::test
