@@ -1,17 +1,144 @@
-// The scene blackboard: the process-wide scene values that the scenes share.
+// The scene blackboard: the process-wide values that the scenes share with each other and
+// with the driver. Scenes run one after another on the program's one thread and meet only
+// through these values: places of the figures, the numbers of the last walks, hand points,
+// hand-over flags, the counters shown on screen, the pose signature, the OpenGL read-back and
+// the step budgets. Nothing here is reset between sentences; reset() is the state at
+// program start.
+//
+// Kept elsewhere: the newest scene context, the position texts and fields and the scene file
+// object (g_shared), the action scripts and cursors and the want and wish flags (g_scripts),
+// the counting switches set by the particle 了 and the numeral (g_lexicon), the sentence
+// number (g_run).
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string>
+
+#include "platform/gdi.h"
+#include "scenes/scene_ids.h"
 
 namespace kesu {
 
-struct SceneBlackboard {
-  std::int32_t objectX = 0;  // place of the main-clause object figure
-  std::int32_t objectY = 0;
-  std::int32_t leftHandX = 0;  // left hand point of the figure, where a held object is drawn
-  std::int32_t leftHandY = 0;
-  std::int32_t walkStepsDone = 0;  // walk steps done by the current walk
+// The read buffers of one position file (the subject file or the object file), shared by
+// every scene that reads that file. The text itself and the field handed to the number
+// conversion are kept with the shared objects (g_shared).
+struct PositionBuffers {
+  std::string raw;                          // the bytes of the last read (at most 1000)
+  std::string chars;                        // working copy of the text that is parsed (at most 199 bytes)
+  std::string piece;                        // the characters of one number while it is cut out
+  std::array<std::int32_t, 200> values{};   // the parsed numbers; kept until a parse overwrites them
+};
 
+// The request of the body-action scene (see pose_signature.h).
+struct PoseSignature {
+  std::int32_t active = 1;  // 1 at start, with kind 0: nothing is requested
+  std::int32_t kind = 0;
+  std::array<std::int32_t, 20> codes{};  // codes[0] is the first joint code
+};
+
+struct SceneBlackboard {
+  // --- the newest scene window ---
+  WindowHandle sceneWindow = WindowHandle::Null;
+  Pen scenePen{};                     // the pen the newest scene that makes one made
+  std::string speechSyncText;         // the decimal text last written to the speech-sync file
+
+  // --- position files ---
+  PositionBuffers subjectPosition;
+  PositionBuffers objectPosition;
+
+  // --- places (window pixels, y downward) ---
+  std::int32_t subjectX = 0, subjectY = 0;  // main-clause (and clause-1) actor
+  std::int32_t clause2SubjectX = 0, clause2SubjectY = 0;
+  std::int32_t clause3SubjectX = 0, clause3SubjectY = 0;
+  std::int32_t objectX = 0, objectY = 0;  // the object figure, target of the actor walks
+  std::int32_t object2X = 0, object2Y = 0;
+  std::int32_t object3X = 0, object3Y = 0;
+  std::int32_t walkerX = 0, walkerY = 0;  // where the walking figure stands
+  std::int32_t clause3WalkerX = 0, clause3WalkerY = 0;
+  std::int32_t fallbackTargetX = 0, fallbackTargetY = 0;  // (600, 700) once a scene needs it
+  std::int32_t carryTargetX = 0, carryTargetY = 0;
+
+  // --- walks ---
+  std::int32_t stepLength = 0;  // step of the aim and of the step count (the scenes set 20)
+  std::int32_t walkStride = 0;  // stride of one pace
+  float walkSlope = 0;          // figure walks
+  std::int32_t walkDirX = 0, walkDirY = 0;
+  std::int32_t walkStepTotal = 0;
+  std::int32_t walkStepsDone = 0;
+  float carrySlope = 0;  // things carried along a path
+  std::int32_t carryDirX = 0, carryDirY = 0;
+  float receiverWalkSlope = 0;  // receiver figures
+  std::int32_t receiverWalkDirX = 0, receiverWalkDirY = 0;
+  std::int32_t receiverWalkStepTotal = 0;
+  std::int32_t carryWalkFrom = 0, carryWalkTo = 0;  // the last carry walk, replayed by object scenes
+  float carryWalkStride = 0;
+
+  // --- hand and thing points ---
+  std::int32_t leftHandX = 0, leftHandY = 0;
+  std::int32_t rightHandX = 0, rightHandY = 0;
+  std::array<std::int32_t, 2> targetHandX{}, targetHandY{};
+  std::array<std::int32_t, 2> heldObjectX{}, heldObjectY{};
+  std::int32_t putDownX = 0, putDownY = 0;
+  std::int32_t fruitLeftX = 0, fruitLeftY = 0, fruitRightX = 0, fruitRightY = 0;
+  std::int32_t fruitRowX = 0, fruitRowY = 0, fruitRowSpacing = 0;
+  std::array<std::int32_t, 2> eatFrameX{}, eatFrameY{};
+  std::array<std::int32_t, 2> receiverForearmX{}, receiverForearmY{};
+  std::array<std::int32_t, 3> eatFrameWidth{}, eatFrameAngle{}, eatFrameStalkAngle{};
+
+  // --- hand-over flags (0 or 1) ---
+  std::int32_t stepSync = 0;
+  std::int32_t receiverReady = 0;
+  std::int32_t partnerReady = 0;
+  std::int32_t fruitReady = 0;
+  std::int32_t eatFrameDrawn = 0;
+  std::int32_t glPartnerDone = 0;
+  std::int32_t discPartnerDone = 0;
+  std::int32_t partnerRedrawMode = 1;
+  std::int32_t alsoStepClause2 = 0;
+  std::int32_t objectSync = 0;
+  std::int32_t objectSyncBase = 0;    // never written
+  std::int32_t objectSyncFactor = 9;  // never written
+  float objectSyncFloat = 0;
+  std::int32_t fruitSyncBase = 0;  // never written
+  std::int32_t fruitSyncValue = 0;
+
+  // --- counters on screen and still pictures ---
+  std::int32_t actionCount = 0;       // acted steps counted over the whole run
+  std::int32_t actionStartClock = 0;  // clock at the start of the timed action
+  std::int32_t actionLastClock = 0;   // clock at its last stamp
+  std::int32_t answerStillMode = 0;   // set by the question answering: subject scenes show a still figure
+  std::int32_t subjectAnswerMode = 0;
+  std::int32_t objectAnswerMode = 0;
+  std::int32_t faceWidthFlag = 0;
+  // The texts of the labels, shared by the labels of one group (labels.h).
+  std::string countLabelText, elapsedLabelText, levelLabelText, wordLabelText;
+
+  // --- the body-action request ---
+  PoseSignature pose;
+
+  // --- OpenGL ---
+  std::array<double, 16> glModelviewMatrix{}, glProjectionMatrix{};
+  std::array<std::int32_t, 4> glViewport{};
+  float objectWinX = 0, objectWinY = 0, objectDepth = 0;
+  double posXb = 0, posYb = 0, posZb = 0;
+  float subjectWinX = 0, subjectWinY = 0, subjectWinZ = 0;
+  double posX0 = 0, posY0 = 0, posZ0 = 0;
+  float modelSpinAngle = 0;     // degrees; the spinning sphere and the cylinder figure
+  float squareAngle = 0;        // degrees; the spinning square
+  std::int32_t rotationStopped = 0;  // while 0 the spinning sphere turns
+  float pictureAngle = 0;       // degrees; the picture wall
+  std::int32_t pictureTexture = 0, secondTexture = 0;
+  GlContextHandle glContext = GlContextHandle::Null;  // never assigned; passed on by the idle callback
+  // The picture wall drawer of the picture scenes; the idle callback draws through it.
+  int (*texturedWall)(WindowHandle window, DcHandle dc, GlContextHandle context, int texture, int secondTexture,
+                      float angle) = nullptr;
+
+  // --- step budgets, one per scene ---
+  std::array<std::int32_t, kSceneCount> budgets{};
+
+  SceneBlackboard();
+  // Back to the state at program start.
   void reset();
 };
 

@@ -1,0 +1,115 @@
+#include "scenes/walk.h"
+
+#include <cmath>
+
+#include "platform/timing.h"
+#include "scenes/blackboard.h"
+#include "scenes/scene_numeric.h"
+
+namespace kesu {
+namespace {
+
+int direction(int from, int to) { return to < from ? -1 : (to > from ? 1 : 0); }
+
+void store(WalkSet set, const WalkResult& r) {
+  SceneBlackboard& b = g_blackboard;
+  switch (set) {
+    case WalkSet::Figure:
+      b.walkSlope = r.slope;
+      b.walkDirX = r.dirX;
+      b.walkDirY = r.dirY;
+      b.walkStepTotal = r.stepTotal;
+      break;
+    case WalkSet::CarriedThing:
+      b.carrySlope = r.slope;
+      b.carryDirX = r.dirX;
+      b.carryDirY = r.dirY;
+      b.walkStepTotal = r.stepTotal;
+      break;
+    case WalkSet::Receiver:
+      b.receiverWalkSlope = r.slope;
+      b.receiverWalkDirX = r.dirX;
+      b.receiverWalkDirY = r.dirY;
+      b.receiverWalkStepTotal = r.stepTotal;
+      break;
+  }
+}
+
+}  // namespace
+
+WalkResult walkToTarget(const WalkRequest& q, const WalkMover& mover) {
+  const std::int64_t s = g_blackboard.stepLength;
+  const std::int64_t sx = q.startX, sy = q.startY, tx = q.targetX, ty = q.targetY;
+  std::int64_t dx = 0, dy = 0;
+  switch (q.aim) {
+    case WalkAim::Standard: dx = tx - sx + 4 * s; dy = ty - sy - s; break;
+    case WalkAim::Short: dx = tx - sx + 2 * s; dy = ty - sy - s; break;
+    case WalkAim::Long: dx = tx - sx + 8 * s; dy = ty - sy; break;
+    case WalkAim::Exact: dx = tx - sx; dy = ty - sy; break;
+    case WalkAim::Back: dx = sx + 1200 - tx - 2 * s; dy = sy + 800 - ty + s; break;
+  }
+  const float fdx = static_cast<float>(dx), fdy = static_cast<float>(dy);
+
+  WalkResult r;
+  r.dirX = direction(q.startX, q.targetX);
+  r.dirY = direction(q.startY, q.targetY);
+  const float slope = std::fabs(fdy / fdx);
+  const double dist = std::sqrt(static_cast<double>(fdx * fdx + fdy * fdy));
+  const double unit = static_cast<double>(s) * std::sqrt(1.0 + slope);
+  if (dx == 0 || s == 0 || dist == 0.0 || !std::isfinite(slope)) {
+    store(q.set, r);
+    if (q.recordPacesDone) g_blackboard.walkStepsDone = 0;
+    return r;
+  }
+  r.walked = true;
+  r.slope = slope;
+  r.stepTotal = toInt(dist / unit);
+  store(q.set, r);
+
+  const std::int32_t n = r.stepTotal;
+  const std::int64_t stride = g_blackboard.walkStride;
+  const int sense = q.sense == WalkSense::Toward ? 1 : -1;
+  std::int32_t count = 0;
+  auto onePace = [&](int i, int leg) {
+    ++count;
+    const std::int64_t along = 2 * stride * count;
+    const int x = toInt(static_cast<double>(sx + sense * along * r.dirX));
+    const float yOffset = static_cast<float>(along) * slope * static_cast<float>(r.dirY);
+    const int y = toInt(static_cast<double>(static_cast<float>(sy) + static_cast<float>(sense) * yOffset));
+    mover(x, y, i, leg);
+    if (q.wait > 0) pace(q.wait);
+    mover(x, y, i, leg);
+    if (leg == 2 && q.recordPacesDone) g_blackboard.walkStepsDone = count;
+  };
+  for (int i = n / 4; i <= n / 2 - 1; ++i) onePace(i, 1);
+  for (int i = n / 2; i >= n / 4; --i) onePace(i, 2);
+  r.paces = count;
+  return r;
+}
+
+StickPose walkingPose(int x, int y, int i, int leg) {
+  StickPose p;  // the standing values: trunk 1.57, head 1.13, face 0.75, eye 1, mouth 1
+  p.widthScale = 0.5f;
+  p.hipX = x;
+  p.hipY = y;
+  const float swing = static_cast<float>(0.1 * i);
+  p.rightUpperArmAngle = swing;
+  p.leftUpperArmAngle = swing;
+  p.rightForearmAngle = leg == 1 ? swing : 1.57f;
+  p.leftForearmAngle = 1.57f;
+  p.rightHandAngle1 = 1.57f;
+  p.rightHandAngle2 = 0.78f;
+  p.leftHandAngle1 = 1.57f;
+  p.leftHandAngle2 = 0.78f;
+  p.rightThighAngle = swing;
+  p.leftThighAngle = swing;
+  p.rightShinAngle = 1.57f;
+  p.leftShinAngle = 1.57f;
+  p.rightFootAngle1 = 1.57f;
+  p.rightFootAngle2 = 0.78f;
+  p.leftFootAngle1 = 1.57f;
+  p.leftFootAngle2 = 0.78f;
+  return p;
+}
+
+}  // namespace kesu
