@@ -6,13 +6,14 @@
 
 #include <cerrno>
 #include <climits>
-#include <filesystem>
+#include <cstdint>
 #include <string>
 
 #include "common/console.h"
 #include "common/settings.h"
 #include "common/shared_objects.h"
 #include "driver/sentence_state.h"
+#include "platform/screen.h"
 
 namespace kesu {
 
@@ -20,15 +21,15 @@ namespace {
 
 constexpr const char* kOpenFailed = "创建文件失败！";
 
-// Watches the directory that holds the signal file, so the wait wakes when a file there is
-// written, created, moved in or changed. When the directory cannot be watched (it does not
-// exist yet, or inotify is unavailable) the wait falls back to looking every few
-// milliseconds, and tries to set up the watch again.
+// Watches the directory that holds the signal file with inotify, so the wait wakes as soon as
+// a file there is written, created, moved in or changed. While that directory does not
+// exist, the nearest directory above it that does is watched for its creation. When
+// inotify cannot be used at all, the wait looks at the file every few milliseconds.
 class DirectoryWatch {
  public:
-  explicit DirectoryWatch(std::string directory) : directory_(std::move(directory)) {
-    fd_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    addWatch();
+  DirectoryWatch(std::string directory, bool useInotify) : target_(std::move(directory)) {
+    if (useInotify) fd_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    watchNearest();
   }
   ~DirectoryWatch() {
     if (fd_ >= 0) ::close(fd_);
@@ -36,24 +37,46 @@ class DirectoryWatch {
   DirectoryWatch(const DirectoryWatch&) = delete;
   DirectoryWatch& operator=(const DirectoryWatch&) = delete;
 
-  // Sleeps until the directory changes or `timeoutMs` passes.
-  void waitForChange(int timeoutMs) {
-    if (fd_ < 0) {
-      ::poll(nullptr, 0, timeoutMs);
+  // Sleeps until something changes in the watched directory or the interval passes. Returns
+  // at once when the drive directory has just become watchable, so that the caller looks at
+  // the file before any change in it could go unreported.
+  void waitForChange() {
+    if (fd_ >= 0 && !onTarget_) {
+      watchNearest();
+      if (onTarget_) return;
+    }
+    if (fd_ < 0 || watch_ < 0) {
+      ::poll(nullptr, 0, kSignalFallbackPollMs);
       return;
     }
-    if (watch_ < 0) addWatch();
     pollfd p{fd_, POLLIN, 0};
-    if (::poll(&p, 1, timeoutMs) > 0) drain();
+    if (::poll(&p, 1, kSignalSafetyLookMs) > 0) drain();
   }
 
  private:
-  void addWatch() {
+  static constexpr std::uint32_t kTargetEvents =
+      IN_CLOSE_WRITE | IN_MODIFY | IN_CREATE | IN_MOVED_TO | IN_ATTRIB | IN_DELETE_SELF | IN_MOVE_SELF;
+  static constexpr std::uint32_t kAncestorEvents = IN_CREATE | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF;
+
+  // Watches the drive directory, or the nearest existing directory above it.
+  void watchNearest() {
     if (fd_ < 0) return;
-    watch_ = ::inotify_add_watch(fd_, directory_.c_str(),
-                                 IN_CLOSE_WRITE | IN_MODIFY | IN_CREATE | IN_MOVED_TO | IN_ATTRIB | IN_DELETE_SELF |
-                                     IN_MOVE_SELF);
+    std::string dir = target_;
+    for (;;) {
+      const bool isTarget = dir == target_;
+      int wd = ::inotify_add_watch(fd_, dir.c_str(), isTarget ? kTargetEvents : kAncestorEvents);
+      if (wd >= 0) {
+        if (watch_ >= 0 && watch_ != wd) ::inotify_rm_watch(fd_, watch_);
+        watch_ = wd;
+        onTarget_ = isTarget;
+        return;
+      }
+      if ((errno != ENOENT && errno != ENOTDIR) || dir == "." || dir == "/") return;  // keep what we have
+      std::size_t slash = dir.rfind('/');
+      dir = slash == std::string::npos ? "." : slash == 0 ? "/" : dir.substr(0, slash);
+    }
   }
+
   void drain() {
     alignas(inotify_event) char buffer[4096];
     for (;;) {
@@ -61,19 +84,20 @@ class DirectoryWatch {
       if (n <= 0) break;
       for (char* p = buffer; p < buffer + n;) {
         auto* e = reinterpret_cast<inotify_event*>(p);
-        // The directory itself went away or moved: watch it again once it is back.
-        if (e->mask & (IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF)) {
-          if (watch_ >= 0) ::inotify_rm_watch(fd_, watch_);
+        // The watched directory went away or moved: look for the nearest one again.
+        if (e->wd == watch_ && (e->mask & (IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF))) {
           watch_ = -1;
+          onTarget_ = false;
         }
         p += sizeof(inotify_event) + e->len;
       }
     }
   }
 
-  std::string directory_;
+  std::string target_;
   int fd_ = -1;
   int watch_ = -1;
+  bool onTarget_ = false;
 };
 
 }  // namespace
@@ -107,18 +131,22 @@ bool readSignalValue(int& value) {
   return true;
 }
 
-void waitForPassage() {
+void waitForPassage() { waitForSignal(true); }
+
+void waitForSignal(bool watchDirectory) {
   RunState& run = g_run;
   run.signalPath = g_settings.paths.replySignal;
-  std::string directory = std::filesystem::path(hostPath(run.signalPath)).parent_path().string();
-  if (directory.empty()) directory = ".";
-  DirectoryWatch watch(directory);
+  const std::string file = hostPath(run.signalPath);
+  const std::size_t slash = file.rfind('/');
+  DirectoryWatch watch(slash == std::string::npos ? std::string(".") : file.substr(0, slash == 0 ? 1 : slash),
+                       watchDirectory);
   int signal = 0;
   for (;;) {
     int value = 0;
     if (readSignalValue(value)) signal = value;  // a failed open keeps the last value
     if (signal == 2) return;
-    watch.waitForChange(kSignalFallbackPollMs);
+    watch.waitForChange();
+    keepPresentationAlive();  // a shown screen stays responsive while the front end works
   }
 }
 

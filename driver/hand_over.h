@@ -17,15 +17,20 @@ int parseLeadingInt(std::string_view text);
 // stores the number it holds in `value`.
 bool readSignalValue(int& value);
 
-// How long the wait sleeps between two looks at the signal file when no change of the drive
-// directory has been reported (the directory is watched with inotify; the look-up runs at
-// once when something there changes).
-inline constexpr int kSignalFallbackPollMs = 5;
+// The wait watches the drive directory with inotify and looks at the signal file whenever
+// something there changes, so a write is noticed at once. It also looks every
+// kSignalSafetyLookMs, in case a change goes unreported. Where inotify cannot be used at all,
+// it looks every kSignalFallbackPollMs instead.
+inline constexpr int kSignalSafetyLookMs = 100;
+inline constexpr int kSignalFallbackPollMs = 10;
 
 // Waits until the signal file reads 2. A missing or locked file is tried again, silently,
-// for as long as it takes; the wait sleeps until the drive directory changes or the
-// fallback interval passes, so it uses almost no processor time.
+// for as long as it takes; between two looks the wait sleeps, so it uses almost no
+// processor time.
 void waitForPassage();
+// The same wait, with the drive directory watched (true) or only looked at every
+// kSignalFallbackPollMs (false).
+void waitForSignal(bool watchDirectory);
 
 // Reads up to 1000 bytes of the annotation file into g_shared.annotatedText and up to 200
 // bytes of the parameter file into g_shared.parameterText (each cut at its first NUL byte),

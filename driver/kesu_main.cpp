@@ -5,8 +5,21 @@
 
 #include "common/console.h"
 #include "common/settings.h"
+#include "driver/hand_over.h"
+#include "driver/passage_preparation.h"
+#include "driver/sentence_loop.h"
+#include "driver/start_up.h"
 
 namespace kesu {
+
+int runPassage() {
+  setUpWindows();
+  waitForPassage();
+  readPassage();
+  preparePassage();
+  runSentenceLoop();
+  return pumpUntilQuit();
+}
 
 int kesuMain(int argc, const char* const* argv) {
   std::string message;
@@ -21,7 +34,9 @@ int kesuMain(int argc, const char* const* argv) {
       break;
   }
   consoleConfigureFromEnvironment();
-  return 0;
+  int status = runPassage();
+  consoleFlush();
+  return status;
 }
 
 }  // namespace kesu

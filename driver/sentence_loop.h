@@ -28,7 +28,7 @@ StageOutcome wordLoopStage();
 
 // Runs the stages for the current sentence; returns how it ended (kNext or kEndSentence
 // when the sentence is to be ended, kRefuse when the analysis was refused).
-StageOutcome runSentencePipeline();
+StageOutcome runSentencePipeline(std::span<const SentenceStage> stages = sentenceStages());
 
 // The per-sentence reset: clears the per-sentence record (all but its surviving members),
 // sets the script cursors of the sentence to 0 and, after the first sentence of the passage
@@ -40,8 +40,8 @@ void resetSentence(bool afterFirstSentence);
 // ("NNNNNNNNNNN-----结束---dNNNNNNNNNNNN").
 void endSentence();
 
-// Walks the sentences of the prepared passage (none when it was refused) and returns when
-// the last one has ended or the analysis was refused.
-void runSentenceLoop();
+// Walks the sentences of the prepared passage (none when it was refused) through the
+// stages and returns when the last one has ended or the analysis was refused.
+void runSentenceLoop(std::span<const SentenceStage> stages = sentenceStages());
 
 }  // namespace kesu

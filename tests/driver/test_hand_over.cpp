@@ -62,11 +62,24 @@ TEST_F(HandOverFiles, WaitEndsOnlyWhenTheSignalReadsTwo) {
 }
 
 TEST_F(HandOverFiles, WaitNoticesADriveDirectoryThatAppearsLater) {
+  // The drive is two levels below the nearest existing directory.
   std::filesystem::remove_all(dir_);
+  const std::string savedDrive = g_settings.driveD;
+  g_settings.driveD = (dir_ / "drive").string();
   auto waiter = std::async(std::launch::async, [] { waitForPassage(); });
   EXPECT_EQ(waiter.wait_for(50ms), std::future_status::timeout);
-  std::filesystem::create_directories(dir_);
-  write(kSignalName, "2\n");
+  std::filesystem::create_directories(dir_ / "drive");
+  EXPECT_EQ(waiter.wait_for(50ms), std::future_status::timeout);
+  writeFile(dir_ / "drive" / kSignalName, "2\n");
+  EXPECT_EQ(waiter.wait_for(5s), std::future_status::ready);
+  g_settings.driveD = savedDrive;
+}
+
+TEST_F(HandOverFiles, WaitWithoutWatchingLooksAgainAndAgain) {
+  write(kSignalName, "1");
+  auto waiter = std::async(std::launch::async, [] { waitForSignal(false); });
+  EXPECT_EQ(waiter.wait_for(50ms), std::future_status::timeout);
+  write(kSignalName, "2");
   EXPECT_EQ(waiter.wait_for(5s), std::future_status::ready);
 }
 

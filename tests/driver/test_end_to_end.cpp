@@ -1,0 +1,138 @@
+// Runs the built program on a fixture drive directory and compares the console's raw GBK
+// bytes.
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "driver_test_support.h"
+
+extern char** environ;
+
+namespace kesu {
+namespace {
+
+using namespace test_support;
+
+struct ProgramRun {
+  int status = -1;  // exit status, or -1 when the program did not end by itself in time
+  std::string console;
+};
+
+// Runs kesu in `workDir` with drive d: at `workDir`, the console in GBK, no pacing, no
+// speech, no window, ending after the last sentence. Kills it after `timeoutMs`.
+ProgramRun runKesu(const fs::path& workDir, int timeoutMs = 30000) {
+  ProgramRun result;
+  int out[2];
+  if (::pipe(out) != 0) return result;
+  std::vector<std::string> env = {"KESU_CONSOLE=gbk"};
+  for (char** e = environ; *e != nullptr; ++e)
+    if (std::strncmp(*e, "KESU_", 5) != 0) env.emplace_back(*e);
+  std::vector<char*> envp;
+  for (std::string& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  std::string drive = workDir.string();
+  std::vector<std::string> args = {KESU_PROGRAM, "--drive-d", drive, "--speed", "0", "--speech", "off",
+                                   "--headless", "--exit-when-done"};
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  posix_spawn_file_actions_addchdir_np(&actions, drive.c_str());
+  pid_t pid = -1;
+  int rc = posix_spawn(&pid, KESU_PROGRAM, &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(out[1]);
+  if (rc != 0) {
+    ::close(out[0]);
+    return result;
+  }
+  bool timedOut = false;
+  char buffer[4096];
+  for (;;) {
+    pollfd p{out[0], POLLIN, 0};
+    int ready = ::poll(&p, 1, timeoutMs);
+    if (ready <= 0) {
+      timedOut = true;
+      ::kill(pid, SIGKILL);
+      break;
+    }
+    ssize_t n = ::read(out[0], buffer, sizeof buffer);
+    if (n <= 0) break;
+    result.console.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(out[0]);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  if (!timedOut && WIFEXITED(status)) result.status = WEXITSTATUS(status);
+  return result;
+}
+
+class EndToEnd : public DriveTest {
+ protected:
+  // Copies a fixture set of hand-over files into the drive directory.
+  void useFixture(const std::string& name) {
+    fs::copy(fs::path(KESU_SOURCE_DIR) / "tests/fixtures/driver" / name, dir_, fs::copy_options::recursive);
+  }
+};
+
+TEST_F(EndToEnd, HandOverPreparationAndSentenceTraces) {
+  useFixture("two-sentences");
+  ProgramRun run = runKesu(dir_);
+  EXPECT_EQ(run.status, 0);
+  const std::string passage = "我_ss00100000rr$吃_ss00200000v$苹果_ss00300000n$他_ss00100000rr$拿_ss00200000v$";
+  const std::string preparation = "----------p001-----------3---2-------n036------2"
+                                  "-----------str000-----------------" + passage +
+                                  "----str000中分格符数组p0f0[]---- 2,  18,  35,  50,  66, ";
+  ASSERT_GE(run.console.size(), preparation.size());
+  EXPECT_EQ(run.console.substr(0, preparation.size()), preparation);
+  EXPECT_NE(run.console.find("---------i036 0------------------0------------"), std::string::npos);
+  const std::string end = "-----------i036------------1------------244NNNNNNNNNNN-----结束---dNNNNNNNNNNNN";
+  ASSERT_GE(run.console.size(), end.size());
+  EXPECT_EQ(run.console.substr(run.console.size() - end.size()), end);
+  EXPECT_EQ(read(kSignalName), "0") << "the hand-over is acknowledged";
+}
+
+TEST_F(EndToEnd, ARefusedPassageEndsNormallyAfterItsMessage) {
+  useFixture("refused");
+  ProgramRun run = runKesu(dir_);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.console,
+            "----------p001-----------2-------n036------1-----------str000-----------------"
+            "我_ss00100000rr$吃_ss002v$----str000中分格符数组p0f0[]---- 2,  18, "
+            "\n标注文本第2个词“吃_ss002v”的标注短于代码和词性，本段不作分析。\n");
+  EXPECT_EQ(read(kSignalName), "0");
+}
+
+TEST_F(EndToEnd, MissingAnnotationAndParameterFiles) {
+  write(kSignalName, "2");
+  ProgramRun run = runKesu(dir_);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.console,
+            "创建文件失败！创建文件失败！----------p001-----------0-------n036------1"
+            "-----------str000---------------------str000中分格符数组p0f0[]----"
+            "\n标注文本中没有任何词，本段不作分析。\n");
+}
+
+TEST_F(EndToEnd, TheRunWaitsForTheSignal) {
+  useFixture("two-sentences");
+  write(kSignalName, "1");
+  ProgramRun run = runKesu(dir_, 300);
+  EXPECT_EQ(run.status, -1) << "still waiting when it was stopped";
+  EXPECT_EQ(run.console, "");
+  EXPECT_EQ(read(kSignalName), "1");
+}
+
+}  // namespace
+}  // namespace kesu
