@@ -1,0 +1,234 @@
+// The embedded-clause stage: counting the groups of embedded words, the slot surpluses, and
+// the checks of a sentence with one embedded group.
+#include <algorithm>
+#include <vector>
+
+#include "common/console.h"
+#include "driver/collocation_stages.h"
+#include "driver/collocation_support.h"
+#include "structure/clause_order.h"
+
+namespace kesu {
+
+namespace {
+
+using K = CollocationKind;
+
+constexpr int kGroupedWords = 20;  // groups are found among the sentence's first 20 words
+
+// The checks of a sentence with one embedded group, in the order they run: the core kinds of
+// the main clause and of jjc0, then the modifier kinds of the main clause and of jjc0.
+const CollocationCheckSpec kOneGroupChecks[] = {
+    {.kind = K::kSubjectPredicate,
+     .group = kMainClause,
+     .heading = "------主句中主语--谓语  搭配判断：",
+     .correct = allVerdicts("---主语谓语--搭配正确。"),
+     .improper = withVerdict(withVerdict(allVerdicts("---主语谓语--搭配不当。"), 0, "--主语谓语--搭配不当。"), 4,
+                             "----主语谓语--搭配不当。"),
+     .condition = {CountSource::kMainLists, {kSubject}},
+     .totalsOpen = "-----wdj-----",
+     .totalsClose = "-----wdj-----"},
+    {.kind = K::kPredicateObject,
+     .group = kMainClause,
+     .heading = "------主句中---谓语--宾语 搭配判断：",
+     .correct = allVerdicts("---谓语宾语--搭配正确。"),
+     .improper = allVerdicts("---谓语宾语--搭配不当。"),
+     .condition = {CountSource::kMainLists, {kObject}},
+     .totalsOpen = "-----wdj-----",
+     .totalsClose = "-----wdj-----"},
+    {.kind = K::kSubjectPredicate,
+     .group = kEmbeddedGroup0,
+     .heading = "------从附分句：主语--谓语  搭配判断：",
+     .correct = allVerdicts("---主语谓语--搭配正确#。"),
+     .improper = allVerdicts("---主语谓语--搭配不当#。"),
+     .condition = {CountSource::kEmbeddedLists, {kSubject}},
+     .totalsOpen = "-----wjj0-----",
+     .totalsClose = "----wjj0-----"},
+    {.kind = K::kPredicateObject,
+     .group = kEmbeddedGroup0,
+     .heading = "------从附分句-----谓语--宾语 搭配判断：",
+     .correct = allVerdicts("---谓语宾语--搭配正确#。"),
+     .improper = allVerdicts("---谓语宾语--搭配不当#。"),
+     .condition = {CountSource::kEmbeddedLists, {kObject}},
+     .totalsOpen = "----wjj0----",
+     .totalsClose = "----wjj0-----"},
+    {.kind = K::kAttributeObject,
+     .group = kMainClause,
+     .heading = "-----主句----定语-宾语 的搭配判断：",
+     .correct = allVerdicts("---定语宾语--搭配正确。"),
+     .improper = allVerdicts("---定语宾语--搭配不当。"),
+     .slotAction = true,
+     .condition = {CountSource::kMainLists, {kObject, kAttribute}},
+     .totalsOpen = "----wdj----",
+     .totalsClose = "----wdj------"},
+    {.kind = K::kAttributeSubject,
+     .group = kMainClause,
+     .heading = "---主句----定语-主语 的搭配判断：",
+     .correct = allVerdicts("---定语主语--搭配正确。"),
+     .improper = allVerdicts("---定语主语--搭配不当。"),
+     .slotAction = true,
+     .condition = {CountSource::kMainLists, {kSubject, kAttribute}},
+     .totalsOpen = "----wdj-----",
+     .totalsClose = "----wdj---"},
+    {.kind = K::kAdverbialPredicate,
+     .group = kMainClause,
+     .heading = "-----主句---状语--谓语 的搭配判断：",
+     .correct = allVerdicts("---状语谓语--搭配正确。"),
+     .improper = allVerdicts("---状语谓语--搭配不当。"),
+     .slotAction = true,
+     .condition = {CountSource::kMainLists, {kAdverbial}},
+     .totalsOpen = "----wdj----",
+     .totalsClose = "----wdj----"},
+    {.kind = K::kPredicateComplement,
+     .group = kMainClause,
+     .heading = "----主句---谓语+多补语判断---",
+     .correct = withVerdict(allVerdicts("---谓语补语--搭配正确。"), 0, "----谓语补语---搭配正确。"),
+     .improper = allVerdicts("---谓语补语--搭配不当。"),
+     .slotAction = true,
+     .condition = {CountSource::kMainLists, {kComplement}},
+     .totalsOpen = "---wdj---",
+     .totalsClose = "---wdj---"},
+    {.kind = K::kAttributeObject,
+     .group = kEmbeddedGroup0,
+     .heading = "---从附附句---定语-宾语 的搭配判断：",
+     .correct = allVerdicts("---定语宾语--搭配正确。"),
+     .improper = allVerdicts("---定语宾语--搭配不当。"),
+     .slotAction = true,
+     .condition = {CountSource::kEmbeddedLists, {kObject, kAttribute}},
+     .totalsOpen = "---wjj0---",
+     .totalsClose = "---wjj0---"},
+    {.kind = K::kAttributeSubject,
+     .group = kEmbeddedGroup0,
+     .heading = "---从附附句---定语-主语 的搭配判断：",
+     .correct = allVerdicts("---定语主语--搭配正确。"),
+     .improper = allVerdicts("---定语主语--搭配不当。"),
+     .slotAction = true,
+     .condition = {CountSource::kEmbeddedLists, {kSubject, kAttribute}},
+     .totalsOpen = "---wjj0---",
+     .totalsClose = "---wjj0---"},
+    {.kind = K::kAdverbialPredicate,
+     .group = kEmbeddedGroup0,
+     .heading = "----从附附句----状语--谓语 的搭配判断：",
+     .correct = allVerdicts("---状语谓语--搭配正确。"),
+     .improper = allVerdicts("---状语谓语--搭配不当。"),
+     .slotAction = true,
+     .condition = {CountSource::kEmbeddedLists, {kAdverbial}},
+     .totalsOpen = "---wjj0----",
+     .totalsClose = "----wjj0-----"},
+    {.kind = K::kPredicateComplement,
+     .group = kEmbeddedGroup0,
+     .heading = "---从附分句----谓语+多补语判断----",
+     .correct = withVerdict(allVerdicts("---谓语补语--搭配正确。"), 0, "----谓语补语---搭配正确。"),
+     .improper = withVerdict(withVerdict(allVerdicts("--#-谓语补语--搭配不当。"), 6, "---谓语补语--搭配不当。"), 7,
+                             "---谓语补语--搭配不当。"),
+     .slotAction = true,
+     .condition = {CountSource::kEmbeddedLists, {kComplement}},
+     .totalsOpen = "----wjj0----",
+     .totalsClose = "---wjj0----"},
+};
+
+int filledSlots(const SlotTexts& slots) {
+  return static_cast<int>(std::count_if(slots.begin(), slots.end(), [](const std::string& s) { return !s.empty(); }));
+}
+
+int surplusOf(int component) {
+  return filledSlots(mainWordSlots(component)) - g_sentence.mainComponentLists[component].count;
+}
+
+}  // namespace
+
+void openEmbeddedClauseStage() {
+  consoleWrite("-----open--从附句语法搭配--open------");
+  int embeddedWords = 0;
+  for (int c = kSubject; c <= kComplement; ++c) embeddedWords += g_sentence.embeddedComponentLists[c].count;
+  if (embeddedWords < 1) return;
+
+  CollocationAnalysis& a = g_collocation;
+  measurePositiveRuns(std::span<const int>(g_sentence.embeddedComponentOfWord).first(kGroupedWords), kGroupedWords,
+                      a.embeddedRunLengths);
+  a.embeddedGroupCount = 0;
+  for (int i = 0; i < 6; ++i) {
+    if (entryOr(a.embeddedRunLengths, i) >= 1) ++a.embeddedGroupCount;
+  }
+  if (a.embeddedGroupCount > 3) consoleWrite("-语句中包含超过3个从附句将不作从附句标注。");
+
+  a.adverbialSlotSurplus = surplusOf(kAdverbial);
+  a.attributeSlotSurplus = surplusOf(kAttribute);
+  a.subjectSlotSurplus = surplusOf(kSubject);
+  a.objectSlotSurplus = surplusOf(kObject);
+
+  if (a.embeddedGroupCount == 1) checkOneEmbeddedGroup();
+  if (a.embeddedGroupCount == 2) checkTwoEmbeddedGroups();
+  if (a.embeddedGroupCount == 3) analyseThreeEmbeddedGroups();
+}
+
+void checkOneEmbeddedGroup() {
+  CollocationAnalysis& a = g_collocation;
+  const int n = std::clamp(g_sentence.wordNumber, 0, kCheckWordCapacity);
+
+  // Order arrays of the words of the sentence.
+  std::vector<int> embeddedMarks(n), mainMarks(n), embeddedSubjectMarks(n), mainSubjectMarks(n), subjectOrderMarks(n);
+  for (int i = 0; i < n; ++i) {
+    embeddedMarks[i] = std::max(0, g_sentence.embeddedComponentOfWord[i]);
+    mainMarks[i] = std::max(0, g_sentence.mainComponentOfWord[i]);
+    embeddedSubjectMarks[i] = embeddedMarks[i] == kSubject ? 9 : (embeddedMarks[i] >= 2 && embeddedMarks[i] <= 6 ? 8 : 0);
+    mainSubjectMarks[i] = mainMarks[i] == kSubject ? 1 : 0;
+    subjectOrderMarks[i] = embeddedSubjectMarks[i] + mainSubjectMarks[i];
+  }
+
+  // Clause order of every component.
+  const GroupComponents components{.jjc0 = embeddedMarks, .jjc1 = {}, .jjc2 = {}, .main = mainMarks};
+  std::array<GroupSlotLists, 7> order;
+  GroupMarkArrays predicateMarks, objectMarks;
+  orderSubjectsOneEmbedded(n, a.subjectSlotSurplus, subjectOrderMarks, order[kSubject]);
+  orderPredicatesOneEmbedded(n, components, predicateMarks, order[kPredicate]);
+  orderObjectsOneEmbedded(n, a.objectSlotSurplus, components, objectMarks, order[kObject]);
+  orderAttributesOneEmbedded(n, a.attributeSlotSurplus, components, order[kAttribute]);
+  orderAdverbialsOneEmbedded(n, a.adverbialSlotSurplus, components, order[kAdverbial]);
+  orderComplementsOneEmbedded(n, components, order[kComplement]);
+
+  // Regather the slots of both clauses. The group's words of a component that the group fills
+  // as a whole stand in the main word slots.
+  const int surplus[7] = {0, a.subjectSlotSurplus, 0, a.objectSlotSurplus, a.attributeSlotSurplus,
+                          a.adverbialSlotSurplus, 0};
+  OrderedWordSlots& mainSlots = a.groupSlots[kMainClause];
+  OrderedWordSlots& groupSlots = a.groupSlots[kEmbeddedGroup0];
+  const int count = g_sentence.mainWordCount;
+  for (int c = kSubject; c <= kComplement; ++c) {
+    gatherComponent(order[c].main, mainWordSlots(c), g_sentence.mainCategorySlots[c], mainSlots, c, count);
+    const bool fromMain = surplus[c] > 0;
+    gatherComponent(order[c].jjc0, fromMain ? mainWordSlots(c) : embeddedWordSlots(c),
+                    fromMain ? g_sentence.mainCategorySlots[c] : g_sentence.embeddedCategorySlots[c], groupSlots, c,
+                    count);
+  }
+
+  const ComponentSpans mainLists = spansOf(g_sentence.mainComponentLists);
+  const ComponentSpans embeddedLists = spansOf(g_sentence.embeddedComponentLists);
+  const ClauseView mainView = orderedView(mainLists, mainSlots);
+  const ClauseView groupView = orderedView(embeddedLists, groupSlots);
+  auto mainCount = [](int c) { return g_sentence.mainComponentLists[c].count; };
+  auto embeddedCount = [](int c) { return g_sentence.embeddedComponentLists[c].count; };
+
+  MarkedCoreTriples mainCore;
+  buildMarkedCoreTriplesMain({n, mainCount(kSubject), mainCount(kPredicate), mainCount(kObject), mainSubjectMarks,
+                              predicateMarks.main, objectMarks.main},
+                             mainCore);
+  runMarkedCoreRow(kOneGroupChecks[0], mainView, mainCore, mainCount(kSubject));
+  runMarkedCoreRow(kOneGroupChecks[1], mainView, mainCore, mainCount(kPredicate));
+
+  MarkedCoreTriples groupCore;
+  buildMarkedCoreTriplesGroup0({n, embeddedCount(kSubject), embeddedCount(kPredicate), embeddedCount(kObject),
+                                embeddedSubjectMarks, predicateMarks.jjc0, objectMarks.jjc0},
+                               groupCore);
+  runMarkedCoreRow(kOneGroupChecks[2], groupView, groupCore, embeddedCount(kSubject));
+  runMarkedCoreRow(kOneGroupChecks[3], groupView, groupCore, embeddedCount(kPredicate));
+  consoleWrite("-----从附分句：主谓--谓宾搭配判断结负--end------");
+
+  ModifierPairs mainPairing, groupPairing;
+  buildModifierPairsOneEmbedded(listViewOf(mainLists), mainPairing);
+  buildModifierPairsOneEmbedded(listViewOf(embeddedLists), groupPairing);
+  for (int i = 4; i < 8; ++i) runModifierRow(kOneGroupChecks[i], mainView, mainPairing, n, PairForm::kRecord);
+  for (int i = 8; i < 12; ++i) runModifierRow(kOneGroupChecks[i], groupView, groupPairing, n, PairForm::kRecord);
+}
+
+}  // namespace kesu

@@ -1,0 +1,99 @@
+// The checks of a sentence whose words all belong to the main clause.
+#include "common/console.h"
+#include "driver/collocation_stages.h"
+#include "driver/collocation_support.h"
+
+namespace kesu {
+
+namespace {
+
+using K = CollocationKind;
+
+// The six checks of a main clause without embedded words, in the order they run.
+const CollocationCheckSpec kMainClauseChecks[] = {
+    {.kind = K::kAttributeObject,
+     .group = kMainClause,
+     .heading = "----------定语-宾语 的搭配判断：",
+     .correct = allVerdicts("---定语宾语--搭配正确。"),
+     .improper = allVerdicts("---定语宾语--搭配不当。"),
+     .slotAction = true,
+     .condition = {CountSource::kMainLists, {kObject}},
+     .totalsOpen = "----------"
+                   "----wdj-----",
+     .totalsClose = "-----wdj------"},
+    {.kind = K::kAttributeSubject,
+     .group = kMainClause,
+     .heading = "------定语-主语 的搭配判断：",
+     .correct = allVerdicts("---定语主语--搭配正确。"),
+     .improper = withVerdict(allVerdicts("--#-定语主语--搭配不当。"), 7, "---定语主语--搭配不当。"),
+     .slotAction = true,
+     .condition = {CountSource::kMainLists, {kSubject}}},
+    {.kind = K::kAdverbialPredicate,
+     .group = kMainClause,
+     .heading = "------状语--谓语 的搭配判断：",
+     .correct = allVerdicts("---状语谓语--搭配正确。"),
+     .improper = allVerdicts("---状语谓语--搭配不当。"),
+     .slotAction = true,
+     .phraseAction = true,
+     .cells = ActionCells::kMainAdverbial,
+     .condition = {CountSource::kMainLists, {kPredicate}}},
+    {.kind = K::kPredicateComplement,
+     .group = kMainClause,
+     .heading = "-----谓语+多补语判断----",
+     .correct = withVerdict(allVerdicts("---谓语补语--搭配正确#。"), 0, "----谓语补语---搭配正确0。"),
+     .improper = allVerdicts("---谓语补语--搭配不当#。"),
+     .slotAction = true,
+     .phraseAction = true,
+     .cells = ActionCells::kMainComplement,
+     .condition = {CountSource::kMainLists, {kComplement}}},
+    {.kind = K::kSubjectPredicate,
+     .group = kMainClause,
+     .heading = "------主语--谓语  搭配判断：",
+     .correct = allVerdicts("---主语谓语--搭配正确#。"),
+     .improper = allVerdicts("---主语谓语--搭配不当#。"),
+     .condition = {CountSource::kMainLists, {kPredicate}},
+     .totalsOpen = "------wdj-------",
+     .totalsClose = "------wdj-------"},
+    {.kind = K::kPredicateObject,
+     .group = kMainClause,
+     .heading = "-------谓语--宾语 搭配判断：",
+     .firstSentenceHeading = "-------谓语--宾语 搭配判断0：",
+     .correct = allVerdicts("---谓语宾语--搭配正确#。"),
+     .improper = allVerdicts("---谓语宾语--搭配不当#。"),
+     .phraseAction = true,
+     .cells = ActionCells::kMainObject,
+     .condition = {CountSource::kMainLists, {kObject}},
+     .totalsOpen = "--------wdj----------",
+     .totalsClose = "-------wdj---------",
+     .predicateObjectTrace = true},
+};
+
+}  // namespace
+
+void runCollocationChecks() {
+  g_collocation.reset();
+  checkMainClause();
+  openEmbeddedClauseStage();
+}
+
+StageOutcome collocationChecksStage() {
+  runCollocationChecks();
+  return StageOutcome::kNext;
+}
+
+void checkMainClause() {
+  if (g_sentence.wordNumber < 1 || g_sentence.mainWordCount < 1 || g_sentence.embeddedWordCount != 0) return;
+  const ComponentSpans lists = spansOf(g_sentence.mainComponentLists);
+  const ClauseView view = wordLoopView(lists);
+
+  ModifierPairs pairing;
+  buildModifierPairs(listViewOf(lists), pairing);
+  for (int i = 0; i < 4; ++i) runModifierRow(kMainClauseChecks[i], view, pairing, g_sentence.wordNumber, PairForm::kRecord);
+
+  CoreTriples core;
+  buildCoreTriples(lists[kSubject], lists[kPredicate], lists[kObject], core);
+  runPlainCoreRow(kMainClauseChecks[4], view, core, static_cast<int>(lists[kSubject].size()));
+  runPlainCoreRow(kMainClauseChecks[5], view, core, static_cast<int>(lists[kPredicate].size()));
+}
+
+}  // namespace kesu

@@ -1,0 +1,624 @@
+// The analysis of a sentence with three embedded groups: grouping, the test for clauses that
+// run into each other, the roles of jjc0, jjc1 and jjc2, clause order and the 24 checks.
+#include <algorithm>
+#include <vector>
+
+#include "common/console.h"
+#include "driver/collocation_stages.h"
+#include "driver/collocation_support.h"
+#include "structure/clause_order.h"
+
+namespace kesu {
+
+namespace {
+
+using K = CollocationKind;
+
+const VerdictLiterals kStdSubjectPredicateCorrect = allVerdicts("---主语谓语--搭配正确。");
+const VerdictLiterals kStdSubjectPredicateImproper = allVerdicts("---主语谓语--搭配不当。");
+const VerdictLiterals kStdPredicateObjectCorrect = allVerdicts("---谓语宾语--搭配正确。");
+const VerdictLiterals kStdPredicateObjectImproper = allVerdicts("---谓语宾语--搭配不当。");
+const VerdictLiterals kStdAttributeObjectCorrect = allVerdicts("---定语宾语--搭配正确。");
+const VerdictLiterals kStdAttributeObjectImproper = allVerdicts("---定语宾语--搭配不当。");
+const VerdictLiterals kStdAttributeSubjectCorrect = allVerdicts("---定语主语--搭配正确。");
+const VerdictLiterals kStdAttributeSubjectImproper = allVerdicts("---定语主语--搭配不当。");
+const VerdictLiterals kStdAdverbialPredicateCorrect = allVerdicts("---状语谓语--搭配正确。");
+const VerdictLiterals kStdAdverbialPredicateImproper = allVerdicts("---状语谓语--搭配不当。");
+const VerdictLiterals kPredicateComplementCorrect =
+    withVerdict(allVerdicts("---谓语补语--搭配正确。"), 0, "----谓语补语---搭配正确。");
+const VerdictLiterals kStdPredicateComplementImproper = allVerdicts("---谓语补语--搭配不当。");
+
+constexpr CountCondition mainNeeds(int a, int b = 0) { return {CountSource::kMainLists, {a, b}}; }
+constexpr CountCondition groupNeeds(int a, int b = 0) { return {CountSource::kGroupCounts, {a, b}}; }
+
+// The 24 checks of a sentence with three embedded groups, in the order they run.
+const CollocationCheckSpec kThreeGroupChecks[] = {
+    {.kind = K::kSubjectPredicate,
+     .group = kMainClause,
+     .heading = "------主句中主语--谓语  搭配判断：",
+     .correct = kStdSubjectPredicateCorrect,
+     .improper = kStdSubjectPredicateImproper,
+     .condition = mainNeeds(kSubject)},
+    {.kind = K::kPredicateObject,
+     .group = kMainClause,
+     .heading = "----主句中----谓语--宾语 搭配判断：",
+     .correct = kStdPredicateObjectCorrect,
+     .improper = {"--0-谓语宾语--搭配不当。", "--1-谓语宾语--搭配不当。", "--2-谓语宾语--搭配不当。",
+                  "-3--谓语宾语--搭配不当。", "--4-谓语宾语--搭配不当。", "---谓语宾语--搭配不当。",
+                  "---谓语宾语--搭配不当。", "---谓语宾语--搭配不当。"},
+     .condition = mainNeeds(kObject)},
+    {.kind = K::kSubjectPredicate,
+     .group = kEmbeddedGroup0,
+     .heading = "------从附附句(jjc0[])：主语--谓语  搭配判断：",
+     .correct = kStdSubjectPredicateCorrect,
+     .improper = kStdSubjectPredicateImproper,
+     .condition = groupNeeds(kSubject)},
+    {.kind = K::kPredicateObject,
+     .group = kEmbeddedGroup0,
+     .heading = "-----从附附句(jjc0[])-----谓语--宾语 搭配判断：",
+     .correct = kStdPredicateObjectCorrect,
+     .improper = kStdPredicateObjectImproper,
+     .condition = groupNeeds(kObject)},
+    {.kind = K::kSubjectPredicate,
+     .group = kEmbeddedGroup1,
+     .heading = "-----从附附句(jjc1[])：主语--谓语  搭配判断：",
+     .correct = kStdSubjectPredicateCorrect,
+     .improper = kStdSubjectPredicateImproper,
+     .condition = groupNeeds(kSubject)},
+    {.kind = K::kPredicateObject,
+     .group = kEmbeddedGroup1,
+     .heading = "-----从附附句(jjc1[])-----谓语--宾语 搭配判断：",
+     .correct = kStdPredicateObjectCorrect,
+     .improper = kStdPredicateObjectImproper,
+     .condition = groupNeeds(kObject)},
+    {.kind = K::kSubjectPredicate,
+     .group = kEmbeddedGroup2,
+     .heading = "----从附附句(jjc2[])：主语--谓语  搭配判断：",
+     .correct = kStdSubjectPredicateCorrect,
+     .improper = kStdSubjectPredicateImproper,
+     .condition = groupNeeds(kSubject)},
+    {.kind = K::kPredicateObject,
+     .group = kEmbeddedGroup2,
+     .heading = "----从附附句(jjc2[])-----谓语--宾语 搭配判断：",
+     .correct = kStdPredicateObjectCorrect,
+     .improper = kStdPredicateObjectImproper,
+     .condition = groupNeeds(kObject)},
+    {.kind = K::kAttributeObject,
+     .group = kMainClause,
+     .heading = "------主句---定语-宾语 的搭配判断：",
+     .correct = kStdAttributeObjectCorrect,
+     .improper = kStdAttributeObjectImproper,
+     .slotAction = true,
+     .condition = mainNeeds(kAttribute, kObject)},
+    {.kind = K::kAttributeSubject,
+     .group = kMainClause,
+     .heading = "------主句-----定语-主语 的搭配判断：",
+     .correct = kStdAttributeSubjectCorrect,
+     .improper = kStdAttributeSubjectImproper,
+     .slotAction = true,
+     .condition = mainNeeds(kAttribute, kSubject)},
+    {.kind = K::kAdverbialPredicate,
+     .group = kMainClause,
+     .heading = "-----主句---状语--谓语 的搭配判断：",
+     .correct = kStdAdverbialPredicateCorrect,
+     .improper = kStdAdverbialPredicateImproper,
+     .slotAction = true,
+     .condition = mainNeeds(kAdverbial)},
+    {.kind = K::kPredicateComplement,
+     .group = kMainClause,
+     .heading = "------主句--谓语+多补语判断--",
+     .correct = kPredicateComplementCorrect,
+     .improper = kStdPredicateComplementImproper,
+     .slotAction = true,
+     .condition = mainNeeds(kComplement)},
+    {.kind = K::kAttributeObject,
+     .group = kEmbeddedGroup0,
+     .heading = "------从附附句(jjc0[])---定语-宾语 的搭配判断：",
+     .correct = kStdAttributeObjectCorrect,
+     .improper = kStdAttributeObjectImproper,
+     .slotAction = true,
+     .condition = groupNeeds(kAttribute, kObject)},
+    {.kind = K::kAttributeSubject,
+     .group = kEmbeddedGroup0,
+     .heading = "------从附附句(jjc0[])----定语-主语 的搭配判断：",
+     .correct = kStdAttributeSubjectCorrect,
+     .improper = kStdAttributeSubjectImproper,
+     .slotAction = true,
+     .condition = groupNeeds(kAttribute, kSubject)},
+    {.kind = K::kAdverbialPredicate,
+     .group = kEmbeddedGroup0,
+     .heading = "-----从附附句(jjc0[])--状语--谓语 的搭配判断：",
+     .correct = kStdAdverbialPredicateCorrect,
+     .improper = kStdAdverbialPredicateImproper,
+     .slotAction = true,
+     .condition = groupNeeds(kAdverbial)},
+    {.kind = K::kPredicateComplement,
+     .group = kEmbeddedGroup0,
+     .heading = "------从附附句(jjc0[])---谓语+多补语判断--",
+     .correct = kPredicateComplementCorrect,
+     .improper = kStdPredicateComplementImproper,
+     .slotAction = true,
+     .condition = groupNeeds(kComplement)},
+    {.kind = K::kAttributeObject,
+     .group = kEmbeddedGroup1,
+     .heading = "-----从附附句(jjc1[])--定语-宾语 的搭配判断：",
+     .correct = kStdAttributeObjectCorrect,
+     .improper = kStdAttributeObjectImproper,
+     .slotAction = true,
+     .condition = groupNeeds(kAttribute, kObject)},
+    {.kind = K::kAttributeSubject,
+     .group = kEmbeddedGroup1,
+     .heading = "-----从附附句(jjc1[])---定语-主语 的搭配判断：",
+     .correct = kStdAttributeSubjectCorrect,
+     .improper = {"--0-定语主语--搭配不当。", "--1-定语主语--搭配不当。", "--2-定语主语--搭配不当。",
+                  "--3-定语主语--搭配不当。", "--4-定语主语--搭配不当。", "---定语主语--搭配不当。",
+                  "---定语主语--搭配不当。", "---定语主语--搭配不当。"},
+     .slotAction = true,
+     .condition = groupNeeds(kAttribute, kSubject)},
+    {.kind = K::kAdverbialPredicate,
+     .group = kEmbeddedGroup1,
+     .heading = "------从附附句(jjc1[])---状语--谓语 的搭配判断：",
+     .correct = kStdAdverbialPredicateCorrect,
+     .improper = kStdAdverbialPredicateImproper,
+     .slotAction = true,
+     .condition = groupNeeds(kAdverbial)},
+    {.kind = K::kPredicateComplement,
+     .group = kEmbeddedGroup1,
+     .heading = "------从附附句(jjc1[])---谓语+多补语判断--",
+     .correct = kPredicateComplementCorrect,
+     .improper = kStdPredicateComplementImproper,
+     .slotAction = true,
+     .condition = groupNeeds(kComplement)},
+    {.kind = K::kAttributeObject,
+     .group = kEmbeddedGroup2,
+     .heading = "-------从附附句(jjc2[])---定语-宾语 的搭配判断：",
+     .correct = kStdAttributeObjectCorrect,
+     .improper = kStdAttributeObjectImproper,
+     .slotAction = true,
+     .condition = groupNeeds(kAttribute, kObject)},
+    {.kind = K::kAttributeSubject,
+     .group = kEmbeddedGroup2,
+     .heading = "-----从附附句(jjc2[])---定语-主语 的搭配判断：",
+     .correct = {"--0-定语主语--搭配正确。", "-1--定语主语--搭配正确。", "--2-定语主语--搭配正确。",
+                 "--3-定语主语--搭配正确。", "--4-定语主语--搭配正确。", "-5--定语主语--搭配正确。",
+                 "-6--定语主语--搭配正确。", "--7-定语主语--搭配正确。"},
+     .improper = withVerdict(kStdAttributeSubjectImproper, 7, "-7-定语主语--搭配不当。"),
+     .slotAction = true,
+     .condition = groupNeeds(kAttribute, kSubject),
+     .markedJoinFirst = true},
+    {.kind = K::kAdverbialPredicate,
+     .group = kEmbeddedGroup2,
+     .heading = "-----从附附句(jjc2[])---状语--谓语 的搭配判断：",
+     .correct = kStdAdverbialPredicateCorrect,
+     .improper = kStdAdverbialPredicateImproper,
+     .slotAction = true,
+     .condition = groupNeeds(kAdverbial)},
+    {.kind = K::kPredicateComplement,
+     .group = kEmbeddedGroup2,
+     .heading = "------从附附句(jjc2[])---谓语+多补语判断---",
+     .correct = kPredicateComplementCorrect,
+     .improper = kStdPredicateComplementImproper,
+     .slotAction = true,
+     .condition = groupNeeds(kComplement)},
+};
+
+// ---- Roles ----
+
+// Match counts of one role test: how many main slots of the tested component hold the
+// group's predicate, subject, adverbial, attribute and object word.
+struct RoleMatches {
+  int p = 0, s = 0, d = 0, a = 0, o = 0;
+};
+
+// jjc0: all counts from embedded slot 0.
+RoleMatches matchJjc0(int role, const std::array<int, 7>& counts) {
+  const SlotTexts& main = mainWordSlots(role);
+  RoleMatches m;
+  m.p = countMatches(main, g_sentence.embeddedPredicateWord[0]);
+  const bool adverbials = counts[kAdverbial] > 0, attributes = counts[kAttribute] > 0, objects = counts[kObject] > 0;
+  switch (role) {
+    case kAdverbial:
+      if (attributes) m.a = countMatches(main, g_sentence.embeddedAttributeWord[0]);
+      if (objects) m.o = countMatches(main, g_sentence.embeddedObjectWord[0]);
+      break;
+    case kAttribute:
+      if (counts[kSubject] > 0) m.s = countMatches(main, g_sentence.embeddedSubjectWord[0]);
+      if (adverbials) m.d = countMatches(main, g_sentence.embeddedAdverbialWord[0]);
+      if (objects) m.o = countMatches(main, g_sentence.embeddedObjectWord[0]);
+      break;
+    case kSubject:
+      if (adverbials) m.d = countMatches(main, g_sentence.embeddedAdverbialWord[0]);
+      if (attributes) m.a = countMatches(main, g_sentence.embeddedAttributeWord[0]);
+      if (objects) m.o = countMatches(main, g_sentence.embeddedObjectWord[0]);
+      break;
+    case kObject:
+      if (adverbials) m.d = countMatches(main, g_sentence.embeddedAdverbialWord[0]);
+      if (attributes) m.a = countMatches(main, g_sentence.embeddedAttributeWord[0]);
+      break;
+    default: break;
+  }
+  return m;
+}
+
+bool jjc0Passes(int role, const std::array<int, 7>& counts) {
+  if (!embeddedWordSlots(role)[0].empty()) return false;
+  const RoleMatches m = matchJjc0(role, counts);
+  const bool adverbials = counts[kAdverbial] > 0, attributes = counts[kAttribute] > 0, objects = counts[kObject] > 0;
+  switch (role) {
+    case kAdverbial:
+      if (attributes) return m.a >= 1 && m.p >= 1;
+      if (!objects) return m.p >= 1;
+      return m.o >= 1 && m.p >= 1;
+    case kAttribute:
+      if (adverbials) return m.d >= 1 && m.p >= 1;
+      if (!objects) return m.s >= 1 && m.p >= 1;
+      return m.o >= 1 && m.p >= 1;
+    case kSubject:
+      if (adverbials) return m.d >= 1 && m.p >= 1;
+      if (attributes) return m.a >= 1 && m.p >= 1;
+      if (!objects) return counts[kSubject] > 0 && m.p >= 1;
+      return m.o >= 1 && m.p >= 1;
+    case kObject:
+      if (adverbials) return m.d >= 1 && m.p >= 1;
+      if (!attributes) return m.p >= 1;
+      return m.a >= 1 && m.p >= 1;
+    default:
+      return false;
+  }
+}
+
+// jjc1's words follow jjc0's in the embedded slots: a count of component c reads embedded slot
+// n = jjc0's count of c, when n lies in the role's range for c (an empty range: no count).
+struct SlotRange {
+  int low = 1, high = 0;
+};
+struct Jjc1Ranges {
+  SlotRange p, s, d, a, o;
+};
+
+Jjc1Ranges jjc1RangesOf(int role) {
+  switch (role) {
+    case kAdverbial: return {{1, 4}, {1, 4}, {1, 0}, {0, 4}, {0, 4}};
+    case kAttribute: return {{1, 4}, {1, 4}, {0, 4}, {1, 0}, {0, 4}};
+    case kSubject: return {{1, 4}, {1, 0}, {1, 4}, {1, 4}, {1, 4}};
+    default: return {{1, 4}, {1, 4}, {0, 6}, {0, 6}, {1, 0}};
+  }
+}
+
+int matchAt(const SlotTexts& main, const SlotTexts& embedded, int n, SlotRange range, bool counted) {
+  if (!counted || n < range.low || n > range.high || n >= kSlotCount) return 0;
+  return countMatches(main, embedded[n]);
+}
+
+RoleMatches matchJjc1(int role, const std::array<int, 7>& jjc0Counts, const std::array<int, 7>& counts) {
+  const SlotTexts& main = mainWordSlots(role);
+  const Jjc1Ranges r = jjc1RangesOf(role);
+  RoleMatches m;
+  m.p = matchAt(main, g_sentence.embeddedPredicateWord, jjc0Counts[kPredicate], r.p, true);
+  m.s = matchAt(main, g_sentence.embeddedSubjectWord, jjc0Counts[kSubject], r.s, counts[kSubject] > 0);
+  m.d = matchAt(main, g_sentence.embeddedAdverbialWord, jjc0Counts[kAdverbial], r.d, counts[kAdverbial] > 0);
+  m.a = matchAt(main, g_sentence.embeddedAttributeWord, jjc0Counts[kAttribute], r.a, counts[kAttribute] > 0);
+  m.o = matchAt(main, g_sentence.embeddedObjectWord, jjc0Counts[kObject], r.o, counts[kObject] > 0);
+  return m;
+}
+
+// Conditions of a jjc1 role test: the components jjc1 must have, and the match counts that
+// must be at least 1.
+enum Need : unsigned { kNeedP = 1, kNeedS = 2, kNeedD = 4, kNeedA = 8, kNeedO = 16 };
+struct Conditions {
+  std::array<int, 2> has{};
+  unsigned needs = 0;
+};
+// A family of jjc1 tests: one with embedded slot 0 of the tested component empty, then, when
+// len0 is 2-6, one with embedded slot len0 empty.
+struct Family {
+  Conditions slot0;
+  Conditions slotLen0;
+};
+struct Jjc1Role {
+  int role;
+  const char* line;
+  std::array<Family, 4> families;
+  int familyCount;
+};
+
+constexpr Family same(Conditions c) { return {c, c}; }
+
+const Jjc1Role kJjc1Roles[] = {
+    {kAdverbial,
+     "第2组jjc1为状语从附附句",
+     {same({{kAttribute}, kNeedA | kNeedS | kNeedP}), same({{kObject}, kNeedO | kNeedS | kNeedP}),
+      Family{{{kAdverbial}, kNeedS | kNeedP}, {{}, kNeedS | kNeedP}}},
+     3},
+    {kAttribute,
+     "第2组jjc1为定语从附附句",
+     {same({{kAdverbial}, kNeedD | kNeedS | kNeedP}), same({{kObject}, kNeedO | kNeedS | kNeedP}),
+      Family{{{kAttribute}, kNeedS | kNeedP}, {{}, kNeedS | kNeedP}}},
+     3},
+    {kSubject,
+     "第2组jjc1为主语从附附句",
+     {same({{kSubject}, kNeedD | kNeedP}), same({{kAttribute, kSubject}, kNeedA | kNeedP}),
+      same({{kObject, kSubject}, kNeedO | kNeedP}), Family{{{kAdverbial, kSubject}, kNeedP}, {{kSubject}, kNeedP}}},
+     4},
+    {kObject,
+     "第2组jjc1为宾语从附附句",
+     {same({{kAdverbial}, kNeedD | kNeedS | kNeedP}), same({{kAttribute}, kNeedA | kNeedS | kNeedP}),
+      Family{{{kObject}, kNeedS | kNeedP}, {{}, kNeedS | kNeedP}}},
+     3},
+};
+
+bool conditionsHold(const Conditions& c, const RoleMatches& m, const std::array<int, 7>& counts) {
+  for (int component : c.has) {
+    if (component != 0 && counts[component] < 1) return false;
+  }
+  if ((c.needs & kNeedP) && m.p < 1) return false;
+  if ((c.needs & kNeedS) && m.s < 1) return false;
+  if ((c.needs & kNeedD) && m.d < 1) return false;
+  if ((c.needs & kNeedA) && m.a < 1) return false;
+  if ((c.needs & kNeedO) && m.o < 1) return false;
+  return true;
+}
+
+void findJjc1Role(int len0) {
+  CollocationAnalysis& a = g_collocation;
+  const std::array<int, 7>& counts = a.embeddedGroupCounts[1];
+  for (const Jjc1Role& test : kJjc1Roles) {
+    const RoleMatches m = matchJjc1(test.role, a.embeddedGroupCounts[0], counts);
+    const SlotTexts& embedded = embeddedWordSlots(test.role);
+    auto pass = [&] {
+      consoleWrite(test.line);
+      a.embeddedGroup1Role = test.role;
+    };
+    for (int f = 0; f < test.familyCount; ++f) {
+      const Family& family = test.families[f];
+      if (embedded[0].empty() && conditionsHold(family.slot0, m, counts)) pass();
+      if (len0 >= 2 && len0 <= 6 && embedded[len0].empty() && conditionsHold(family.slotLen0, m, counts)) pass();
+    }
+  }
+  consoleWrite("。");
+}
+
+// jjc2's role from the surpluses of adverbial (A), attribute (T), subject (S), object (O).
+enum Surplus : unsigned { kA = 1, kT = 2, kS = 4, kO = 8 };
+struct Jjc2Rule {
+  unsigned need;
+  unsigned forbid;
+  int role;
+};
+struct Jjc2Row {
+  int jjc0, jjc1;
+  std::array<Jjc2Rule, 4> rules;
+  int ruleCount;
+};
+
+constexpr Jjc2Rule rule(unsigned need, int role, unsigned forbid = 0) { return {need, forbid, role}; }
+
+const Jjc2Row kJjc2Rows[] = {
+    {4, 4, {rule(kT | kA, 5), rule(kT | kS, 1), rule(kT | kO, 3), rule(kT, 4)}, 4},
+    {4, 5, {rule(kT | kA, 5, kS | kO), rule(kS, 1), rule(kO, 3)}, 3},
+    {4, 3, {rule(kA, 5), rule(kS, 1), rule(kT | kO, 3)}, 3},
+    {4, 1, {rule(kA, 5), rule(kT | kS, 1, kO), rule(kO, 3)}, 3},
+    {5, 4, {rule(kT | kA, 5, kS | kO), rule(kS, 1), rule(kO, 3)}, 3},
+    {5, 5, {rule(kA, 5, kT | kS | kO), rule(kS, 1), rule(kO, 3), rule(kT, 4)}, 4},
+    {5, 3, {rule(kA | kO, 5, kS | kT), rule(kS, 1), rule(kT | kO, 3, kA), rule(kT, 4)}, 4},
+    {5, 1, {rule(kA | kS, 5, kT | kO), rule(kO, 3), rule(kT, 4)}, 3},
+    {1, 5, {rule(kS | kA, 5, kT | kO), rule(kO, 3), rule(kT, 4)}, 3},
+    {1, 1, {rule(kA, 5), rule(kS, 1, kT | kO), rule(kO, 3), rule(kT, 4)}, 4},
+    {1, 3, {rule(kA, 5), rule(kS | kO, 1, kT), rule(kT, 4)}, 3},
+    {1, 4, {rule(kA, 5), rule(kT | kS, 1, kO), rule(kO, 3)}, 3},
+    {3, 5, {rule(kO | kA, 5, kS | kT), rule(kS, 1), rule(kT, 4)}, 3},
+    {3, 3, {rule(kA, 5), rule(kS, 1), rule(kO, 3, kT), rule(kT, 4)}, 4},
+    {3, 1, {rule(kA, 5), rule(kO | kS, 1, kT), rule(kT, 4)}, 3},
+    {3, 4, {rule(kA, 5), rule(kS, 1), rule(kT | kO, 3)}, 3},
+};
+
+const char* jjc2Line(int role, bool trailingBlanks) {
+  switch (role) {
+    case kAdverbial: return "第3组jjc2为状语从附附句";
+    case kSubject: return "第3组jjc2为主语从附附句";
+    case kObject: return trailingBlanks ? "第3组jjc2为宾语从附附句  " : "第3组jjc2为宾语从附附句";
+    default: return "第3组jjc2为定语从附附句";
+  }
+}
+
+void findJjc2Role() {
+  CollocationAnalysis& a = g_collocation;
+  unsigned surplus = 0;
+  if (a.adverbialSlotSurplus >= 1) surplus |= kA;
+  if (a.attributeSlotSurplus >= 1) surplus |= kT;
+  if (a.subjectSlotSurplus >= 1) surplus |= kS;
+  if (a.objectSlotSurplus >= 1) surplus |= kO;
+  for (const Jjc2Row& row : kJjc2Rows) {
+    if (row.jjc0 != a.embeddedGroup0Role || row.jjc1 != a.embeddedGroup1Role) continue;
+    for (int r = 0; r < row.ruleCount; ++r) {
+      const Jjc2Rule& candidate = row.rules[r];
+      if ((surplus & candidate.need) == candidate.need && (surplus & candidate.forbid) == 0) {
+        consoleWrite(jjc2Line(candidate.role, row.jjc0 == kObject && row.jjc1 == kObject));
+        a.embeddedGroup2Role = candidate.role;
+        return;
+      }
+    }
+    return;
+  }
+}
+
+void findJjc0Role() {
+  struct Test {
+    int role;
+    const char* line;
+  };
+  static constexpr Test kTests[] = {
+      {kAdverbial, "第一组jjc0为状语从附附句"},
+      {kAttribute, "第一组jjc0为定语从附附句"},
+      {kSubject, "第一组jjc0为主语从附附句"},
+      {kObject, "第一组jjc0为宾语从附附句"},
+  };
+  for (const Test& test : kTests) {
+    if (jjc0Passes(test.role, g_collocation.embeddedGroupCounts[0])) {
+      consoleWrite(test.line);
+      g_collocation.embeddedGroup0Role = test.role;
+    }
+  }
+  consoleWrite("。  ");
+}
+
+int roleOf(ClauseGroup group) {
+  const CollocationAnalysis& a = g_collocation;
+  return group == kEmbeddedGroup0 ? a.embeddedGroup0Role
+                                  : (group == kEmbeddedGroup1 ? a.embeddedGroup1Role : a.embeddedGroup2Role);
+}
+
+const SlotIndexList& listOf(const GroupSlotLists& lists, ClauseGroup group) {
+  switch (group) {
+    case kEmbeddedGroup0: return lists.jjc0;
+    case kEmbeddedGroup1: return lists.jjc1;
+    case kEmbeddedGroup2: return lists.jjc2;
+    default: return lists.main;
+  }
+}
+
+// The checks of the three groups (second half of the analysis).
+void checkThreeEmbeddedGroups() {
+  CollocationAnalysis& a = g_collocation;
+  const int n = std::clamp(g_sentence.wordNumber, 0, kCheckWordCapacity);
+  const int len[3] = {entryOr(a.embeddedRunLengths, 0), entryOr(a.embeddedRunLengths, 1),
+                      entryOr(a.embeddedRunLengths, 2)};
+
+  // Placing the groups: each ends right before a run of main-clause words, or right before the
+  // sentence's last word.
+  std::vector<int> embeddedMarks(n), mainMarks(n);
+  for (int i = 0; i < n; ++i) {
+    embeddedMarks[i] = std::max(0, g_sentence.embeddedComponentOfWord[i]);
+    mainMarks[i] = std::max(0, g_sentence.mainComponentOfWord[i]);
+  }
+  const std::vector<int> runStarts =
+      mainRunStartsOf(embeddedMarks, g_sentence.mainWordCount + g_sentence.embeddedWordCount, g_sentence.mainWordCount);
+  std::array<std::vector<int>, 3> groupMarks;
+  for (int g = 0; g < 3; ++g) {
+    const int runStart = entryOr(runStarts, g);
+    const int start = (g == 0 || runStart >= 1) ? runStart - len[g] : g_sentence.wordNumber - len[g] - 1;
+    groupMarks[g] = placeGroup(embeddedMarks, a.embeddedGroupComponents[g], start);
+  }
+
+  // Subjects: 9/10, 7/11, 8/12 and 1 for the main clause.
+  const std::vector<int> subject0 = subjectMarksOf(groupMarks[0], 9, 10);
+  const std::vector<int> subject1 = subjectMarksOf(groupMarks[1], 7, 11);
+  const std::vector<int> subject2 = subjectMarksOf(groupMarks[2], 8, 12);
+  const std::vector<int> mainSubjectMarks = marksOfComponent(mainMarks, kSubject, 1);
+  std::vector<int> subjectOrderMarks(n);
+  for (int i = 0; i < n; ++i) subjectOrderMarks[i] = subject0[i] + subject1[i] + subject2[i] + mainSubjectMarks[i];
+
+  const GroupRoles roles{a.embeddedGroup0Role, a.embeddedGroup1Role, a.embeddedGroup2Role};
+  std::array<GroupSlotLists, 7> order;
+  orderSubjectsThreeEmbedded(n, roles, subjectOrderMarks, order[kSubject]);
+
+  // Predicates: 9, 7, 8 and 2, no other-word marks.
+  const std::vector<int> predicate0 = marksOfComponent(groupMarks[0], kPredicate, 9);
+  const std::vector<int> predicate1 = marksOfComponent(groupMarks[1], kPredicate, 7);
+  const std::vector<int> predicate2 = marksOfComponent(groupMarks[2], kPredicate, 8);
+  const std::vector<int> mainPredicateMarks = marksOfComponent(mainMarks, kPredicate, 2);
+  std::vector<int> predicateOrderMarks(n);
+  for (int i = 0; i < n; ++i) {
+    predicateOrderMarks[i] = predicate0[i] + predicate1[i] + predicate2[i] + mainPredicateMarks[i];
+  }
+  const std::vector<int> predicateSequence = compactClauseMarks(predicateOrderMarks, n, {});
+  collectMarkPositions(predicateSequence, 9, order[kPredicate].jjc0);
+  collectMarkPositions(predicateSequence, 7, order[kPredicate].jjc1);
+  collectMarkPositions(predicateSequence, 8, order[kPredicate].jjc2);
+  collectMarkPositions(predicateSequence, 2, order[kPredicate].main);
+
+  const GroupComponents components{groupMarks[0], groupMarks[1], groupMarks[2], mainMarks};
+  GroupMarkArrays objectMarks;
+  orderObjectsThreeEmbedded(n, roles, components, objectMarks, order[kObject]);
+  orderAttributesThreeEmbedded(n, roles, components, order[kAttribute]);
+  orderAdverbialsThreeEmbedded(n, roles, components, order[kAdverbial]);
+  orderComplementsThreeEmbedded(n, roles, components, order[kComplement]);
+
+  // Gathering.
+  OrderedWordSlots& mainSlots = a.groupSlots[kMainClause];
+  for (int c = kSubject; c <= kComplement; ++c) {
+    gatherComponent(order[c].main, mainWordSlots(c), g_sentence.mainCategorySlots[c], mainSlots, c,
+                    g_sentence.mainWordCount);
+  }
+  for (int g = 0; g < 3; ++g) {
+    const auto group = static_cast<ClauseGroup>(kEmbeddedGroup0 + g);
+    for (int c = kSubject; c <= kComplement; ++c) {
+      const bool fromMain = roleOf(group) == c && c != kPredicate;
+      gatherComponent(listOf(order[c], group), fromMain ? mainWordSlots(c) : embeddedWordSlots(c),
+                      fromMain ? g_sentence.mainCategorySlots[c] : g_sentence.embeddedCategorySlots[c],
+                      a.groupSlots[group], c, len[g]);
+    }
+  }
+
+  const ComponentSpans mainLists = spansOf(g_sentence.mainComponentLists);
+  const ComponentSpans embeddedLists = spansOf(g_sentence.embeddedComponentLists);
+  const ClauseView mainView = orderedView(mainLists, mainSlots);
+  std::array<ClauseView, 3> groupViews;
+  for (int g = 0; g < 3; ++g) groupViews[g] = orderedView(embeddedLists, a.groupSlots[kEmbeddedGroup0 + g]);
+  for (int c = kSubject; c <= kComplement; ++c) {
+    groupViews[1].starts[c] = a.embeddedGroupCounts[0][c];
+    groupViews[2].starts[c] = a.embeddedGroupCounts[0][c] + a.embeddedGroupCounts[1][c];
+  }
+  auto mainCount = [](int c) { return g_sentence.mainComponentLists[c].count; };
+  auto embeddedCount = [](int c) { return g_sentence.embeddedComponentLists[c].count; };
+
+  // The core kinds, one record per builder.
+  MarkedCoreTriples mainCore;
+  buildMarkedCoreTriplesMain({n, mainCount(kSubject), mainCount(kPredicate), mainCount(kObject), mainSubjectMarks,
+                              mainPredicateMarks, objectMarks.main},
+                             mainCore);
+  runMarkedCoreRow(kThreeGroupChecks[0], mainView, mainCore, mainCount(kSubject));
+  runMarkedCoreRow(kThreeGroupChecks[1], mainView, mainCore, mainCount(kPredicate));
+  const std::vector<int>* subjectMarks[3] = {&subject0, &subject1, &subject2};
+  const std::vector<int>* predicateMarks[3] = {&predicate0, &predicate1, &predicate2};
+  const std::vector<int>* groupObjectMarks[3] = {&objectMarks.jjc0, &objectMarks.jjc1, &objectMarks.jjc2};
+  using Builder = void (*)(const CoreMarks&, MarkedCoreTriples&);
+  const Builder builders[3] = {buildMarkedCoreTriplesGroup0, buildMarkedCoreTriplesGroup1,
+                               buildMarkedCoreTriplesGroup2};
+  for (int g = 0; g < 3; ++g) {
+    if (g == 2) consoleWrite("-------jjc2[]   0pen--------");
+    MarkedCoreTriples groupCore;
+    builders[g]({n, embeddedCount(kSubject), embeddedCount(kPredicate), embeddedCount(kObject), *subjectMarks[g],
+                 *predicateMarks[g], *groupObjectMarks[g]},
+                groupCore);
+    runMarkedCoreRow(kThreeGroupChecks[2 + 2 * g], groupViews[g], groupCore, embeddedCount(kSubject));
+    runMarkedCoreRow(kThreeGroupChecks[3 + 2 * g], groupViews[g], groupCore, embeddedCount(kPredicate));
+  }
+
+  // The modifier kinds.
+  ModifierPairs mainPairing, embeddedPairing;
+  buildModifierPairsMainAndEmbedded(listViewOf(mainLists), mainPairing, listViewOf(embeddedLists), embeddedPairing);
+  for (int i = 8; i < 12; ++i) runModifierRow(kThreeGroupChecks[i], mainView, mainPairing, n, PairForm::kRecord);
+  for (int i = 12; i < 16; ++i) {
+    runModifierRow(kThreeGroupChecks[i], groupViews[0], embeddedPairing, n, PairForm::kRecord);
+  }
+  for (int i = 16; i < 20; ++i) runModifierRow(kThreeGroupChecks[i], groupViews[1], embeddedPairing, n, PairForm::kSlice);
+  for (int i = 20; i < 24; ++i) runModifierRow(kThreeGroupChecks[i], groupViews[2], embeddedPairing, n, PairForm::kSlice);
+}
+
+}  // namespace
+
+void analyseThreeEmbeddedGroups() {
+  CollocationAnalysis& a = g_collocation;
+  if (a.embeddedGroupCount != 3) return;
+  const bool first = g_run.firstSentence;
+  consoleWrite(first ? "--------对包含3个从附附句的句子进行分析---open-----------"
+                     : "--------对包含3个从附附句的句子进行分析---open-------");
+  a.embeddedGroup0Role = a.embeddedGroup1Role = a.embeddedGroup2Role = 0;
+  splitEmbeddedGroups();
+  for (int g = 0; g < 3; ++g) {
+    if (groupRunsIntoSecondClause(a.embeddedGroupComponents[g])) {
+      consoleWrite("该语句中的从附句相连，缺少必要的标点：将不进行分析。");
+      if (first) consoleWrite("--对包含3个从附附句的句子进行分析---end---");
+      return;
+    }
+  }
+  countEmbeddedGroupComponents(3);
+  findJjc0Role();
+  findJjc1Role(entryOr(a.embeddedRunLengths, 0));
+  findJjc2Role();
+  checkThreeEmbeddedGroups();
+  if (first) consoleWrite("--对包含3个从附附句的句子进行分析---end---");
+}
+
+}  // namespace kesu
