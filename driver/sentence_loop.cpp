@@ -1,6 +1,8 @@
 #include "driver/sentence_loop.h"
 
 #include "common/console.h"
+#include "driver/collocation_stages.h"
+#include "driver/complex_sentence.h"
 #include "driver/sentence_state.h"
 #include "driver/word_loop.h"
 #include "lexicon/script_board.h"
@@ -13,6 +15,8 @@ namespace {
 // The pipeline, in order. Later stages join this list as they are built.
 const SentenceStage kStages[] = {
     wordLoopStage,
+    collocationChecksStage,
+    complexSentenceStage,
 };
 
 // The token count of sentence i; 0 past the last sentence.

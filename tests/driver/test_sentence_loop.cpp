@@ -34,7 +34,9 @@ class SentenceLoop : public ::testing::Test {
     ConsoleCapture quiet;
     ASSERT_TRUE(preparePassage());
   }
-  std::string run(std::span<const SentenceStage> stages = sentenceStages()) {
+  // The loop's own trace: the word loop alone, without the later stages of the pipeline.
+  static inline const SentenceStage kWordLoopOnly[] = {wordLoopStage};
+  std::string run(std::span<const SentenceStage> stages = kWordLoopOnly) {
     ConsoleCapture console;
     runSentenceLoop(stages);
     return console.take();
