@@ -21,7 +21,7 @@ bool readSignalValue(int& value);
 // something there changes, so a write is noticed at once. It also looks every
 // kSignalSafetyLookMs, in case a change goes unreported. Where inotify cannot be used at all,
 // it looks every kSignalFallbackPollMs instead.
-inline constexpr int kSignalSafetyLookMs = 100;
+inline constexpr int kSignalSafetyLookMs = 250;
 inline constexpr int kSignalFallbackPollMs = 10;
 
 // Waits until the signal file reads 2. A missing or locked file is tried again, silently,
