@@ -101,10 +101,11 @@ void handleEvent(const SDL_Event& e) {
       break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
-        // The presentation goes away; the main window is asked to close.
+        // The presentation goes away and the main window with it (its procedure posts the
+        // quit message), whether or not a message loop is running right now.
         WindowHandle main = mainWindow();
         closePresentation();
-        if (main != WindowHandle::Null) postMessage(main, kMsgClose);
+        if (main != WindowHandle::Null) destroyWindow(main);
         else postQuitMessage(0);
       } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         g_platform.screenDirty = true;

@@ -19,6 +19,24 @@ i128 floorDiv(i128 a, i128 b) {
   return q;
 }
 
+// The minor coordinate of a 1-pixel line, round(i * d / major) for i = start, start + 1, ...,
+// kept as quotient and remainder of (2 i d + major) / (2 major) so that each step is exact
+// and cheap (|d| <= major).
+struct Stepper {
+  i64 q, r, d2, m2;
+  Stepper(i64 start, i64 d, i64 major) : d2(2 * d), m2(2 * major) {
+    i128 n = static_cast<i128>(2) * start * d + major;
+    i128 qq = floorDiv(n, m2);
+    q = static_cast<i64>(qq);
+    r = static_cast<i64>(n - qq * m2);
+  }
+  void next() {
+    r += d2;
+    if (r >= m2) r -= m2, ++q;
+    else if (r < 0) r += m2, --q;
+  }
+};
+
 // The pixels whose centres x + 0.5 lie in the open interval (lo, hi), as [first, end).
 void centresInside(double lo, double hi, i64& first, i64& end) {
   constexpr double kLimit = 9.0e15;
@@ -155,8 +173,10 @@ void addThinLine(SpanSet& set, i64 x1, i64 y1, i64 x2, i64 y2) {
     }
     lo = std::max<i64>(lo, 0);
     hi = std::min<i64>(hi, adx - 1);
-    for (i64 i = lo; i <= hi; ++i) {
-      i64 y = y1 + static_cast<i64>(floorDiv(static_cast<i128>(2) * i * dy + adx, static_cast<i128>(2) * adx));
+    if (lo > hi) return;
+    Stepper step(lo, dy, adx);
+    for (i64 i = lo; i <= hi; ++i, step.next()) {
+      i64 y = y1 + step.q;
       if (y < c.top || y >= c.bottom) continue;
       i64 x = x1 + i * sx;
       set.add(y, x, x + 1);
@@ -173,8 +193,10 @@ void addThinLine(SpanSet& set, i64 x1, i64 y1, i64 x2, i64 y2) {
     }
     lo = std::max<i64>(lo, 0);
     hi = std::min<i64>(hi, ady - 1);
-    for (i64 i = lo; i <= hi; ++i) {
-      i64 x = x1 + static_cast<i64>(floorDiv(static_cast<i128>(2) * i * dx + ady, static_cast<i128>(2) * ady));
+    if (lo > hi) return;
+    Stepper step(lo, dx, ady);
+    for (i64 i = lo; i <= hi; ++i, step.next()) {
+      i64 x = x1 + step.q;
       if (x < c.left || x >= c.right) continue;
       set.add(y1 + i * sy, x, x + 1);
     }

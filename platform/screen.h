@@ -3,7 +3,7 @@
 // The screen is a 3280 × 1858 surface shared by all windows. When a display exists and the
 // run is not headless, one window shows it scaled to fit the desktop; it is refreshed from
 // inside drawing, pacing and message calls, at most about 60 times a second. Closing that
-// window asks the main window to close; keys typed into it reach the main window as
+// window destroys the main window; keys typed into it reach the main window as
 // characters (GBK bytes).
 #pragma once
 

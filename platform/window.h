@@ -149,8 +149,8 @@ WindowHandle consoleWindow();
 // The first drawing context of the console window; never released.
 DcHandle consoleFirstDc();
 
-// The main window: the one that receives the keys typed into the presentation and whose
-// closing the presentation's close button asks for. Unless set, it is the earliest live
+// The main window: the one that receives the keys typed into the presentation and that
+// closing the presentation destroys. Unless set, it is the earliest live
 // window created with kExStyleTopmost, else the earliest live window of a class with its
 // own procedure.
 void setMainWindow(WindowHandle window);

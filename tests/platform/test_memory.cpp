@@ -40,7 +40,13 @@ TEST(Memory, TenThousandDrawnWindowsRaisePeakMemoryByLessThan20MB) {
   EXPECT_EQ(windowCount(), 10001u);
   RecordProperty("peak_rss_growth_kb", static_cast<int>(growthKb));
   std::printf("10,000 windows: peak RSS grew by %ld kB\n", growthKb);
+#if defined(__SANITIZE_ADDRESS__)
+  // The sanitizer's redzones and quarantine of freed blocks add their own memory; the bound
+  // holds for the program as it is built to run.
+  (void)growthKb;
+#else
   EXPECT_LT(growthKb, 20 * 1024);
+#endif
   resetPlatform();
 }
 
