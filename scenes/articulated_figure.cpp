@@ -45,10 +45,12 @@ struct Slope {
 
 Slope slopeOf(float dx, float dy) {
   Slope s;
-  const float k = dx / dy;
-  if (dy != 0.0f && std::isfinite(k)) {
-    s.k = k;
-    return s;
+  if (dy != 0.0f) {
+    const float k = dx / dy;
+    if (std::isfinite(k)) {
+      s.k = k;
+      return s;
+    }
   }
   s.finite = false;
   s.sign = dx > 0 ? 1.0f : (dx < 0 ? -1.0f : 0.0f);
@@ -78,11 +80,13 @@ Pt across(Pt base, Slope s, double d2, Form form, bool plus) {
 // single crossing (parallel, or the knee point straight below h00 with a level thigh) the
 // leg opening closes at the mid-thigh point.
 Pt bandPoint(Pt h00, Pt knee, Pt mid, Slope kT, float thighAngle) {
-  if (kT.finite) {
+  if (kT.finite && knee.x != h00.x) {
     const float m = (knee.y - h00.y) / (knee.x - h00.x);
     const float n = m * h00.x - h00.y - kT.k * mid.x + mid.y;
-    const Pt g{n / (m - kT.k), n * m / (m - kT.k) + h00.y - h00.x * m};
-    if (std::isfinite(g.x) && std::isfinite(g.y)) return g;
+    if (m != kT.k) {
+      const Pt g{n / (m - kT.k), n * m / (m - kT.k) + h00.y - h00.x * m};
+      if (std::isfinite(g.x) && std::isfinite(g.y)) return g;
+    }
   }
   // Crossing of the two lines in direction form.
   const double d1x = knee.x - h00.x, d1y = knee.y - h00.y;

@@ -5,6 +5,7 @@
 #include "platform/window.h"
 #include "common/shared_objects.h"
 #include "scenes/blackboard.h"
+#include "scenes/scene_numeric.h"
 
 namespace kesu {
 
@@ -71,7 +72,7 @@ void readBackScenePoint(bool subject) {
   const int py = subject ? b.subjectY : b.objectY;
   const float winX = static_cast<float>(px);
   const float winY = static_cast<float>(b.glViewport[3]) - static_cast<float>(py);
-  const int readY = static_cast<int>(std::isfinite(winY) ? winY : 0.0f);
+  const int readY = toInt(winY);
   float depth = 0;
   const auto& v = b.glViewport;
   if (px >= v[0] && px < v[0] + v[2] && readY >= v[1] && readY < v[1] + v[3])

@@ -53,10 +53,12 @@ WalkResult walkToTarget(const WalkRequest& q, const WalkMover& mover) {
   WalkResult r;
   r.dirX = direction(q.startX, q.targetX);
   r.dirY = direction(q.startY, q.targetY);
-  const float slope = std::fabs(fdy / fdx);
+  // A vertical aim (no finite slope), a zero distance or a zero step takes the no-walk path
+  // before anything is divided by them.
+  const float slope = dx == 0 ? 0.0f : std::fabs(fdy / fdx);
   const double dist = std::sqrt(static_cast<double>(fdx * fdx + fdy * fdy));
   const double unit = static_cast<double>(s) * std::sqrt(1.0 + slope);
-  if (dx == 0 || s == 0 || dist == 0.0 || !std::isfinite(slope)) {
+  if (dx == 0 || s == 0 || dist == 0.0 || !std::isfinite(slope) || unit == 0.0) {
     store(q.set, r);
     if (q.recordPacesDone) g_blackboard.walkStepsDone = 0;
     return r;
