@@ -39,7 +39,18 @@ inline std::vector<std::uint32_t> snapshot() {
   return std::vector<std::uint32_t>(p, p + static_cast<std::size_t>(kScreenWidth) * kScreenHeight);
 }
 
+// The pixels of a part of the screen (left and top inclusive, right and bottom exclusive).
+inline std::vector<std::uint32_t> snapshot(int left, int top, int right, int bottom) {
+  const std::uint32_t* p = screenPixels();
+  std::vector<std::uint32_t> out;
+  out.reserve(static_cast<std::size_t>(right - left) * static_cast<std::size_t>(bottom - top));
+  for (int y = top; y < bottom; ++y)
+    out.insert(out.end(), p + static_cast<std::size_t>(y) * kScreenWidth + left, p + static_cast<std::size_t>(y) * kScreenWidth + right);
+  return out;
+}
+
 inline std::size_t differingPixels(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+  if (a == b) return 0;
   std::size_t n = 0;
   for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) n += a[i] != b[i];
   return n;

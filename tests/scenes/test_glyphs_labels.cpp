@@ -79,13 +79,16 @@ TEST_F(GlyphsAndMarks, EveryGlyphDrawnTwiceLeavesTheScreenAsItWas) {
   const DcHandle dc = sceneWindowDc();
   clearScreen(0x00102030);
   const auto before = snapshot();
+  const auto around = [] { return snapshot(400, 450, 800, 950); };  // every glyph at (600, 700) lies inside
+  const auto beforeAround = around();
   for (int s = 0; s <= static_cast<int>(GlyphShape::BarredCross); ++s) {
     const DrawingPlan plan = planGlyph(static_cast<GlyphShape>(s), 2.0f, 600, 700, 0.5f, 1.2f);
     drawPlan(dc, Pen{}, kSceneRop, plan);
-    EXPECT_GT(differingPixels(before, snapshot()), 20u) << s;
+    EXPECT_GT(differingPixels(beforeAround, around()), 20u) << s;
     drawPlan(dc, Pen{}, kSceneRop, plan);
-    EXPECT_EQ(differingPixels(before, snapshot()), 0u) << s;
+    EXPECT_EQ(differingPixels(beforeAround, around()), 0u) << s;
   }
+  EXPECT_EQ(differingPixels(before, snapshot()), 0u);
   // The named routines draw their shapes, here the cyan triangle on black.
   clearScreen(0);
   drawTriangleUp(WindowHandle::Null, dc, Pen{}, kSceneRop, 2.0f, 400, 700);
