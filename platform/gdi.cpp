@@ -46,8 +46,11 @@ Target targetOf(const DcRecord& dc) {
   return t;
 }
 
-void finishDrawing(const Target& t) {
-  if (t.surface.pixels == g_platform.screen.data()) markScreenDirty();
+// After drawing into rows [top, bottom) of the target (default: the whole clip).
+void finishDrawing(const Target& t, std::int64_t top = INT32_MIN, std::int64_t bottom = INT32_MAX) {
+  if (t.surface.pixels == g_platform.screen.data())
+    markScreenDirty(static_cast<int>(std::max<std::int64_t>(top, t.clip.top)),
+                    static_cast<int>(std::min<std::int64_t>(bottom, t.clip.bottom)));
   keepPresentationAlive();
 }
 
@@ -70,7 +73,14 @@ void drawShape(DcRecord& dc, const Target& t, SpanSet& outline, SpanSet& fill) {
   Surface s = t.surface;
   if (!dc.brush.null) raster::apply(s, fill, raster::toXrgb(dc.brush.colour), dc.rop);
   if (dc.pen.style != PenStyle::Null) raster::apply(s, outline, raster::toXrgb(dc.pen.colour), dc.rop);
-  finishDrawing(t);
+  std::int64_t top = INT32_MAX, bottom = INT32_MIN;
+  for (const SpanSet* set : {&outline, &fill})
+    if (!set->empty()) {
+      top = std::min<std::int64_t>(top, set->spans().front().y);
+      bottom = std::max<std::int64_t>(bottom, set->spans().back().y + 1);
+    }
+  if (top < bottom) finishDrawing(t, top, bottom);
+  else keepPresentationAlive();
 }
 
 DcHandle newDc(WindowHandle window) {
@@ -404,7 +414,7 @@ bool fillRect(DcHandle dc, const Rect& rect, const Brush& brush) {
   for (std::int64_t y = y0; y < y1; ++y) fill.add(y, t.originX + rect.left, t.originX + rect.right);
   Surface s = t.surface;
   raster::apply(s, fill, raster::toXrgb(brush.colour), kRopCopyPen);
-  finishDrawing(t);
+  finishDrawing(t, y0, y1);
   return true;
 }
 
@@ -416,7 +426,7 @@ Colour setPixel(DcHandle dc, int x, int y, Colour colour) {
   if (!t.drawable || sx < t.clip.left || sx >= t.clip.right || sy < t.clip.top || sy >= t.clip.bottom)
     return kInvalidColour;
   t.surface.pixels[sy * t.surface.width + sx] = raster::toXrgb(colour);
-  finishDrawing(t);
+  finishDrawing(t, sy, sy + 1);
   return colour & 0x00FFFFFFu;
 }
 
@@ -441,7 +451,9 @@ bool textOut(DcHandle dc, int x, int y, const char* text, int count) {
                        raster::toXrgb(r->textColour),
                        r->bkMode == BackgroundMode::Opaque ? std::optional<std::uint32_t>(raster::toXrgb(r->bkColour))
                                                            : std::nullopt);
-  finishDrawing(t);
+  std::int64_t h = std::max(r->font.height < 0 ? -static_cast<std::int64_t>(r->font.height) : r->font.height,
+                            static_cast<std::int64_t>(16));
+  finishDrawing(t, t.originY + y - h, t.originY + y + 2 * h);
   return ok;
 }
 
@@ -469,7 +481,7 @@ bool drawPicture(DcHandle dc, int x, int y, const Picture& picture) {
       *dst = raster::combine(r->rop, p, *dst);
     }
   }
-  finishDrawing(t);
+  finishDrawing(t, y0, y1);
   return true;
 }
 

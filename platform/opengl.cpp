@@ -40,7 +40,7 @@ void copyFrameToScreen(GlContextRecord& r) {
     std::uint32_t* dst = screen + static_cast<std::size_t>(y) * kScreenWidth + x0;
     for (int x = x0; x < x1; ++x) *dst++ = *src++ & 0x00FFFFFFu;
   }
-  markScreenDirty();
+  markScreenDirty(y0, y1);
 }
 
 void releaseRecord(GlContextRecord& r, GlContextHandle handle) {

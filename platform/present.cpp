@@ -57,20 +57,25 @@ bool openPresentation() {
   SDL_StartTextInput();
   g_platform.sdlWindow = win;
   g_platform.presentationOpen = true;
-  g_platform.screenDirty = true;
+  g_platform.presentFull = true;
+  markScreenDirty();
   return true;
 }
 
 // Scales the screen into `out` (w × h) by averaging the block of screen pixels behind each
 // output pixel, so that thin strokes still show.
-void scaleScreen(std::vector<std::uint32_t>& out, int w, int h) {
-  out.assign(static_cast<std::size_t>(w) * h, 0);
+void scaleScreen(std::vector<std::uint32_t>& out, int w, int h, int rowsFrom, int rowsTo) {
+  if (out.size() != static_cast<std::size_t>(w) * h) {
+    out.assign(static_cast<std::size_t>(w) * h, 0);
+    rowsFrom = 0, rowsTo = kScreenHeight;
+  }
   const std::uint32_t* src = screenData();
   std::vector<int> xs(static_cast<std::size_t>(w) + 1);
   for (int x = 0; x <= w; ++x) xs[x] = static_cast<int>(static_cast<long long>(x) * kScreenWidth / w);
   for (int y = 0; y < h; ++y) {
     int y0 = static_cast<int>(static_cast<long long>(y) * kScreenHeight / h);
     int y1 = std::max(y0 + 1, static_cast<int>(static_cast<long long>(y + 1) * kScreenHeight / h));
+    if (y1 <= rowsFrom || y0 >= rowsTo) continue;  // these rows have not changed
     for (int x = 0; x < w; ++x) {
       int x0 = xs[x], x1 = std::max(x0 + 1, xs[x + 1]);
       unsigned r = 0, g = 0, b = 0, n = 0;
@@ -108,7 +113,8 @@ void handleEvent(const SDL_Event& e) {
         if (main != WindowHandle::Null) destroyWindow(main);
         else postQuitMessage(0);
       } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-        g_platform.screenDirty = true;
+        g_platform.presentFull = true;
+        markScreenDirty();
       }
       break;
     case SDL_TEXTINPUT:
@@ -158,7 +164,19 @@ std::uint32_t* consoleSurfaceData() {
   return g_platform.consoleSurface.data();
 }
 
-void markScreenDirty() { g_platform.screenDirty = true; }
+void markScreenDirty(int top, int bottom) {
+  top = std::max(top, 0);
+  bottom = std::min(bottom, kScreenHeight);
+  if (top >= bottom) return;
+  if (!g_platform.screenDirty) {
+    g_platform.dirtyTop = top;
+    g_platform.dirtyBottom = bottom;
+  } else {
+    g_platform.dirtyTop = std::min(g_platform.dirtyTop, top);
+    g_platform.dirtyBottom = std::max(g_platform.dirtyBottom, bottom);
+  }
+  g_platform.screenDirty = true;
+}
 
 Colour readScreenPixel(int x, int y) {
   if (x < 0 || y < 0 || x >= kScreenWidth || y >= kScreenHeight) return kInvalidColour;
@@ -205,6 +223,8 @@ void closePresentation() {
   }
   g_platform.sdlWindow = nullptr;
   g_platform.presentationOpen = false;
+  g_platform.presentBuffer.clear();
+  g_platform.presentFull = true;
 }
 
 bool presentationOpen() { return g_platform.presentationOpen; }
@@ -214,7 +234,11 @@ void presentNow() {
   flushPendingGlFrames();
   SDL_Surface* surface = SDL_GetWindowSurface(sdlWindow());
   if (surface == nullptr) return;
-  scaleScreen(g_platform.presentBuffer, surface->w, surface->h);
+  int from = g_platform.presentFull ? 0 : g_platform.dirtyTop;
+  int to = g_platform.presentFull ? kScreenHeight : g_platform.dirtyBottom;
+  if (!g_platform.screenDirty && !g_platform.presentFull) from = to = 0;
+  scaleScreen(g_platform.presentBuffer, surface->w, surface->h, from, to);
+  g_platform.presentFull = false;
   SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_RGB888, g_platform.presentBuffer.data(), surface->w * 4,
                     surface->format->format, surface->pixels, surface->pitch);
   SDL_UpdateWindowSurface(sdlWindow());

@@ -91,6 +91,9 @@ struct PlatformState {
   void* sdlWindow = nullptr;
   bool presentationOpen = false;
   bool screenDirty = false;
+  int dirtyTop = 0;     // screen rows [dirtyTop, dirtyBottom) changed since the last refresh
+  int dirtyBottom = 0;
+  bool presentFull = true;  // the next refresh redraws every row
   std::int64_t lastPresentMs = -1000;
   std::vector<std::uint32_t> presentBuffer;
   int framesWritten = 0;
@@ -122,7 +125,8 @@ std::uint32_t* screenData();         // allocates on first use
 std::uint32_t* consoleSurfaceData();  // allocates on first use
 void flushPendingGlFrames();          // copies swapped OpenGL frames onto the screen
 void releaseAllGlContexts();
-void markScreenDirty();
+// Rows [top, bottom) of the screen changed (all rows by default).
+void markScreenDirty(int top = 0, int bottom = 1 << 30);
 void pumpPresentationEvents();        // takes the presentation's input into the queue
 bool waitPresentationEvent(int timeoutMs);  // false when there is no presentation
 void closePresentation();

@@ -107,6 +107,7 @@ void PlatformState::reset() {
   anyPendingFrame = false;
   presentationTried = false;
   screenDirty = false;
+  presentFull = true;
   lastPresentMs = -1000;
   presentBuffer.clear();
   framesWritten = 0;

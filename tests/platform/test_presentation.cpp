@@ -58,6 +58,18 @@ void checkRedLineIsShown() {
   // Above and below the line the presented image is white.
   const std::uint8_t* top = &img.rgb[(static_cast<std::size_t>(img.height / 4) * img.width + 10) * 3];
   EXPECT_GT(top[0] + top[1] + top[2], 700);
+  // A later stroke elsewhere shows too (only the rows that changed are redrawn).
+  moveTo(dc, kScreenWidth / 2, 0);
+  lineTo(dc, kScreenWidth / 2, kScreenHeight / 4);
+  bool shown = false;
+  for (int attempt = 0; attempt < 100 && !shown; ++attempt) {
+    presentNow();
+    ::usleep(20000);
+    img = readPresentedImage();
+    const std::uint8_t* px = &img.rgb[(static_cast<std::size_t>(img.height / 8) * img.width + img.width / 2) * 3];
+    shown = px[0] > 150 && px[1] < 120 && px[2] < 120;
+  }
+  EXPECT_TRUE(shown) << "the second stroke is not in the presented image";
   resetPlatform();
 }
 
