@@ -1,6 +1,8 @@
 #include "lexicon/verb_steps.h"
 
 #include "common/console.h"
+#include "scenes/blackboard.h"
+#include "scenes/pose_signature.h"
 
 namespace kesu {
 
@@ -52,10 +54,6 @@ void writeConsole(VerbConsole console) {
   }
 }
 
-// Scene blackboard effects (wired to the scene framework's state below).
-void startSphereRotation() {}
-void requestBowPose() {}
-
 }  // namespace
 
 ActionScript& scriptOf(ScriptBoard& board, ScriptRole role) {
@@ -90,8 +88,8 @@ void runStepProgram(const StepProgram& p, ScriptBoard& b) {
     case VerbEffect::kNone: break;
     case VerbEffect::kSetWant: b.wantFlag = 1; break;
     case VerbEffect::kSetWish: b.wishFlag = 1; break;
-    case VerbEffect::kStartRotation: startSphereRotation(); break;
-    case VerbEffect::kBowRequest: requestBowPose(); break;
+    case VerbEffect::kStartRotation: g_blackboard.rotationStopped = 0; break;
+    case VerbEffect::kBowRequest: writePoseSignature(PoseRequest::Bow); break;
   }
   writeConsole(p.console);
 }

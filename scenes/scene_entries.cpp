@@ -4,9 +4,6 @@
 
 namespace kesu {
 
-// Verb-class map vn.
-void sceneSeen00100000() {}
-
 // Subject scenes: pronoun subjects of the main clause.
 void sceneMe00100000() {}
 void sceneHe00100000() {}

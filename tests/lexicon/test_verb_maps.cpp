@@ -10,6 +10,7 @@
 #include "lexicon/script_board.h"
 #include "lexicon/verb_maps.h"
 #include "lexicon/verb_programs.h"
+#include "scenes/blackboard.h"
 
 namespace kesu {
 namespace {
@@ -374,6 +375,23 @@ TEST_F(VerbMaps, StateVerbsSetTheirFlags) {
   g_scripts.resetCursorsAtSentenceEnd(true);  // the sentence reset leaves both flags
   EXPECT_EQ(g_scripts.wantFlag, 1);
   EXPECT_EQ(g_scripts.wishFlag, 1);
+
+  g_blackboard.reset();
+  g_blackboard.rotationStopped = 1;
+  g_vHandlerMap.dispatch("旋转_ss00600000v");
+  EXPECT_EQ(g_blackboard.rotationStopped, 0);
+
+  // 鞠躬 writes the bow request each time it is looked up, and leaves the step flag alone.
+  g_blackboard.pose.codes.fill(5);
+  g_blackboard.stepSync = 1;
+  g_vHandlerMap.dispatch("鞠躬_ss00200000v");
+  const PoseSignature& pose = g_blackboard.pose;
+  EXPECT_EQ(pose.active, 1);
+  EXPECT_EQ(pose.kind, 14);
+  EXPECT_EQ(pose.codes, (std::array<std::int32_t, 20>{29, 30, 31, 32, 33, 15, 16, 17, 18, 19, 20, 21, 22, 23, 5, 5,
+                                                       5, 5, 5, 5}));
+  EXPECT_EQ(g_blackboard.stepSync, 1);
+  g_blackboard.reset();
 }
 
 TEST(VerbMapContent, KeysAndHandlers) {
