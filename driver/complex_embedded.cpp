@@ -123,21 +123,22 @@ constexpr Group3Row kGroup3Rows[] = {
     {5, 1, "-B-BDBDB-BZBDBDB"}, {5, 3, "--SSDBSS-ZSSDDSS"}, {5, 4, "-BSS-BSS-BSSZBSS"}, {5, 5, "-BSSDBSSZBSSDBSS"},
 };
 
-void printGroup3Line(int role1, int role2, const std::array<int, 7>& surplus) {
+// Prints group 3's line and returns its role (0 when nothing is printed).
+int printGroup3Line(int role1, int role2, const std::array<int, 7>& surplus) {
   const int column = (surplus[kAdverbial] >= 1 ? 8 : 0) + (surplus[kAttribute] >= 1 ? 4 : 0) +
                      (surplus[kSubject] >= 1 ? 2 : 0) + (surplus[kObject] >= 1 ? 1 : 0);
   for (const Group3Row& row : kGroup3Rows) {
     if (row.role1 != role1 || row.role2 != role2) continue;
     switch (row.cells[column]) {
-      case 'Z': consoleWrite(groupLine(2, kAdverbial)); break;
-      case 'D': consoleWrite(groupLine(2, kAttribute)); break;
-      case 'S': consoleWrite(groupLine(2, kSubject)); break;
-      case 'B': consoleWrite(groupLine(2, kObject)); break;
-      case '*': consoleWrite("第3组ffc2为宾语从附附句  "); break;
-      default: break;
+      case 'Z': consoleWrite(groupLine(2, kAdverbial)); return kAdverbial;
+      case 'D': consoleWrite(groupLine(2, kAttribute)); return kAttribute;
+      case 'S': consoleWrite(groupLine(2, kSubject)); return kSubject;
+      case 'B': consoleWrite(groupLine(2, kObject)); return kObject;
+      case '*': consoleWrite("第3组ffc2为宾语从附附句  "); return kObject;
+      default: return 0;
     }
-    return;
   }
+  return 0;
 }
 
 void printSequence(const std::vector<int>& sequence, int entries) {
@@ -262,7 +263,9 @@ bool describeEmbeddedClauseGroups() {
     roles[1] = group2RoleFrom(roles[0], surplus);
     if (roles[1] != 0) consoleWrite(groupLine(1, roles[1]));
   }
-  if (embeddedWordsInClause[2] >= 1 && roles[0] != 0 && roles[1] != 0) printGroup3Line(roles[0], roles[1], surplus);
+  if (embeddedWordsInClause[2] >= 1 && roles[0] != 0 && roles[1] != 0) {
+    roles[2] = printGroup3Line(roles[0], roles[1], surplus);
+  }
   if (embeddedWordsInClause[3] >= 1) {
     roles[3] = testGroupRole(3, embeddedCounts[4], clauseCounts[4], {kObject, kAdverbial, kAttribute, kSubject});
   }

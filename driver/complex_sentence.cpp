@@ -108,13 +108,13 @@ void delimitClauses() {
     const WordRange range = sliceRangeOf(k);
     for (int i = std::max(range.first, 0); i <= range.last && i < n; ++i) slice.push_back(a.combinedClauseComponents[i]);
 
+    // The clause's component counts: every word of its range. (A count over the clause's word
+    // count + 1 entries alone would miss the clause's last words when more than one separator
+    // word, such as a comma and a connective, stands before it.)
     auto& counts = g_collocationRun.clauseComponentCounts[k];
     counts.fill(0);
     g_collocationRun.clauseSliceLength[k] = wordCountOf(k) + 1;
-    int scanned = g_collocationRun.clauseSliceLength[k];
-    if (k == 1 && g_sentence.clauseComponentOfWord[0] == 0) ++scanned;
-    for (int i = 0; i < scanned; ++i) {
-      const int value = entryOr(slice, i);
+    for (int value : slice) {
       if (value >= kSubject && value <= kComplement) counts[value] += 1;
     }
   }
@@ -147,8 +147,20 @@ void orderClauseWords() {
     arrays[k - 1] = std::span<const int>(array).first(static_cast<std::size_t>(n));
   }
 
+  // Which clauses are there: the separator starts (clause k is there when the sentence has a
+  // k-th separator). When the clause word counts fit no pattern (an empty clause between two
+  // that have words), each clause that has words is there, so the clauses that are analysed
+  // are the ones the trace shows.
+  PositionList presence = a.clauseSeparatorStarts;
+  if (a.clauseCount == 0) {
+    presence.assign(6, 0);
+    for (int k = 1; k <= 6; ++k) {
+      if (wordCountOf(k) >= 1) presence[k - 1] = a.clauseEnds[k] + 1;
+    }
+  }
+
   ClauseSlotLists lists[7];
-  orderSubjectsAcrossClauses(n, a.clauseSeparatorStarts, arrays, lists[kSubject]);
+  orderSubjectsAcrossClauses(n, presence, arrays, lists[kSubject]);
   orderPredicatesAcrossClauses(n, arrays, lists[kPredicate]);
   orderObjectsAcrossClauses(n, arrays, lists[kObject]);
   orderAttributesAcrossClauses(n, arrays, lists[kAttribute]);

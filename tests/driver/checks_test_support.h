@@ -53,7 +53,7 @@ void expectCounters(const CheckFixture& fixture);
 // Expects the action-code cells to be what the fixture names (0 when not named):
 // mainAdverbialActionCode, mainComplementActionCode, mainObjectActionCode (eight cells each),
 // clause1ObjectActionCode; and the component counts of the clauses it names ("clause2Counts"
-// followed by the subject … complement counts).
+// followed by the subject … complement counts) and quantityA, where the fixture names them.
 void expectRunValues(const CheckFixture& fixture);
 // Expects the console block to equal the fixture's, byte for byte.
 void expectConsole(const CheckFixture& fixture, const std::string& console);
