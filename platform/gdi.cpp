@@ -354,7 +354,7 @@ bool rectangle(DcHandle dc, int left, int top, int right, int bottom) {
   std::int64_t l = t.originX + left, tp = t.originY + top, rt = t.originX + right, b = t.originY + bottom;
   if (r->pen.style != PenStyle::Null) {
     if (r->pen.width <= 1) {
-      for (std::int64_t y = tp; y < b; ++y) {
+      for (std::int64_t y = std::max<std::int64_t>(tp, t.clip.top); y < std::min<std::int64_t>(b, t.clip.bottom); ++y) {
         if (y == tp || y == b - 1) outline.add(y, l, rt);
         else outline.add(y, l, l + 1), outline.add(y, rt - 1, rt);
       }

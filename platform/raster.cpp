@@ -65,22 +65,24 @@ void SpanSet::add(i64 y, i64 x0, i64 x1) {
 }
 
 void SpanSet::normalize() {
-  std::sort(spans_.begin(), spans_.end(),
-            [](const Span& a, const Span& b) { return a.y != b.y ? a.y < b.y : a.x0 < b.x0; });
-  std::vector<Span> out;
-  out.reserve(spans_.size());
-  for (const Span& s : spans_) {
-    if (!out.empty() && out.back().y == s.y && s.x0 <= out.back().x1) {
-      out.back().x1 = std::max(out.back().x1, s.x1);
+  auto before = [](const Span& a, const Span& b) { return a.y != b.y ? a.y < b.y : a.x0 < b.x0; };
+  if (!std::is_sorted(spans_.begin(), spans_.end(), before)) std::sort(spans_.begin(), spans_.end(), before);
+  // Merge overlapping and touching spans in place.
+  std::size_t out = 0;
+  for (std::size_t i = 0; i < spans_.size(); ++i) {
+    const Span s = spans_[i];
+    if (out > 0 && spans_[out - 1].y == s.y && s.x0 <= spans_[out - 1].x1) {
+      spans_[out - 1].x1 = std::max(spans_[out - 1].x1, s.x1);
     } else {
-      out.push_back(s);
+      spans_[out++] = s;
     }
   }
-  spans_.swap(out);
+  spans_.resize(out);
 }
 
 void SpanSet::subtract(const SpanSet& other) {
   const auto& cut = other.spans_;
+  if (cut.empty() || spans_.empty()) return;
   std::vector<Span> out;
   out.reserve(spans_.size());
   std::size_t j = 0;

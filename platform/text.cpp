@@ -194,6 +194,10 @@ Metrics metricsFor(const FaceEntry& fe, const Font& font) {
   else if (font.height < 0) scaleY = -static_cast<double>(font.height) / fe.upem;
   else scaleY = 16.0 / cellUnits;
   double scaleX = font.width > 0 ? static_cast<double>(font.width) / fe.avgWidthUnits : scaleY;
+  // Cells beyond a few thousand pixels are drawn at that size (no screen is larger).
+  constexpr double kMaxScale = 2048.0;
+  scaleX = std::min(scaleX, kMaxScale / fe.upem);
+  scaleY = std::min(scaleY, kMaxScale / fe.upem);
   Metrics m;
   m.sizeX = std::max<FT_F26Dot6>(64, std::lround(scaleX * fe.upem * 64));
   m.sizeY = std::max<FT_F26Dot6>(64, std::lround(scaleY * fe.upem * 64));
@@ -315,7 +319,8 @@ bool renderText(const Font& font, std::string_view gbk, const TextPlacement& pla
   int cellHeight = l.face ? l.metrics.ascent + l.metrics.descent : 16;
   if (fillXrgb) {
     std::int64_t w = l.face ? (l.advance + 32) >> 6 : 0;
-    for (std::int64_t y = place.y; y < place.y + cellHeight; ++y) putRow(y, place.x, place.x + w, *fillXrgb);
+    std::int64_t y0 = std::max<std::int64_t>(place.y, c.top), y1 = std::min<std::int64_t>(place.y + cellHeight, c.bottom);
+    for (std::int64_t y = y0; y < y1; ++y) putRow(y, place.x, place.x + w, *fillXrgb);
   }
   if (l.face == nullptr) return false;
   const std::int64_t baseline = place.y + l.metrics.ascent;

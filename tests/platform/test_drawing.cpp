@@ -105,6 +105,7 @@ TEST_F(Drawing, WidePenHasRoundCapsAndItsWidth) {
 TEST_F(Drawing, FarOffLineDrawsItsVisibleRowQuickly) {
   clearScreen(0);
   selectPen(dc, createPen(PenStyle::Solid, 1, kRed));
+  textExtent(dc, "中", 2);  // the font machinery starts up outside the timed part
   std::int64_t start = clockMs();
   moveTo(dc, INT_MIN, 5);
   lineTo(dc, INT_MAX, 5);
@@ -115,6 +116,19 @@ TEST_F(Drawing, FarOffLineDrawsItsVisibleRowQuickly) {
   EXPECT_EQ(countNot(kRed, 0, 5, kScreenWidth, 6), 0);
   EXPECT_EQ(readScreenPixel(100, 4), 0u);
   EXPECT_EQ(readScreenPixel(900, 900), kRed);  // the diagonal crosses the screen
+  // Shapes and text far off, or far too large, cost only what is visible.
+  clearScreen(0);
+  selectBrush(dc, createSolidBrush(kRed));
+  for (int width : {1, 7}) {
+    selectPen(dc, createPen(PenStyle::Solid, width, kRed));
+    rectangle(dc, INT_MIN, INT_MIN, INT_MAX, INT_MAX);
+    ellipse(dc, INT_MIN, INT_MIN, INT_MAX, INT_MAX);
+    Point far[] = {{INT_MIN, 0}, {INT_MAX, 10}, {0, INT_MAX}};
+    polygon(dc, far, 3);
+  }
+  selectFont(dc, createFont(INT_MAX, INT_MAX, 0, 0, kFontWeightBold, true, false, false, 0, 0, 0, 0, 0, "微软雅黑"));
+  textOut(dc, INT_MIN / 2, -5, "中");
+  ms = clockMs() - start;
   EXPECT_LT(ms, 2000) << "clipping must not walk the invisible part";
 }
 
