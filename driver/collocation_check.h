@@ -37,6 +37,22 @@ constexpr VerdictLiterals withVerdict(VerdictLiterals base, int n, const char* l
   base[static_cast<std::size_t>(n)] = literal;
   return base;
 }
+// The usual verdict literals of each kind, "---<pair>--搭配正确。" and "---<pair>--搭配不当。",
+// and their numbered forms, which carry the verdict digit before the full stop.
+constexpr VerdictLiterals usualVerdicts(CollocationKind kind, bool correct, bool numbered = false) {
+  constexpr const char* kTexts[6][2][2] = {
+      {{"---定语宾语--搭配不当。", "---定语宾语--搭配不当#。"}, {"---定语宾语--搭配正确。", "---定语宾语--搭配正确#。"}},
+      {{"---定语主语--搭配不当。", "---定语主语--搭配不当#。"}, {"---定语主语--搭配正确。", "---定语主语--搭配正确#。"}},
+      {{"---状语谓语--搭配不当。", "---状语谓语--搭配不当#。"}, {"---状语谓语--搭配正确。", "---状语谓语--搭配正确#。"}},
+      {{"---谓语补语--搭配不当。", "---谓语补语--搭配不当#。"}, {"---谓语补语--搭配正确。", "---谓语补语--搭配正确#。"}},
+      {{"---主语谓语--搭配不当。", "---主语谓语--搭配不当#。"}, {"---主语谓语--搭配正确。", "---主语谓语--搭配正确#。"}},
+      {{"---谓语宾语--搭配不当。", "---谓语宾语--搭配不当#。"}, {"---谓语宾语--搭配正确。", "---谓语宾语--搭配正确#。"}},
+  };
+  return allVerdicts(kTexts[static_cast<int>(kind)][correct ? 1 : 0][numbered ? 1 : 0]);
+}
+// The predicate-complement "correct" literals whose verdict 0 reads "----谓语补语---搭配正确。".
+inline constexpr VerdictLiterals kWidePredicateComplementCorrect =
+    withVerdict(usualVerdicts(CollocationKind::kPredicateComplement, true), 0, "----谓语补语---搭配正确。");
 // The literal printed for verdict number `n`.
 std::string verdictText(const VerdictLiterals& literals, int n);
 

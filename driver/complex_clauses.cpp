@@ -13,6 +13,7 @@ namespace {
 using K = CollocationKind;
 
 // The literals of one clause check.
+// Verdict literals left empty ({}) are the kind's usual ones.
 struct ClauseCheckText {
   const char* heading;
   VerdictLiterals correct;
@@ -21,89 +22,67 @@ struct ClauseCheckText {
   const char* totalsClose;
 };
 
-const VerdictLiterals kAttributeObjectCorrect = allVerdicts("---定语宾语--搭配正确。");
-const VerdictLiterals kAttributeObjectImproper = allVerdicts("---定语宾语--搭配不当。");
-const VerdictLiterals kAttributeSubjectCorrect = allVerdicts("---定语主语--搭配正确。");
-const VerdictLiterals kAttributeSubjectImproper = allVerdicts("---定语主语--搭配不当。");
-const VerdictLiterals kAdverbialPredicateCorrect = allVerdicts("---状语谓语--搭配正确。");
-const VerdictLiterals kAdverbialPredicateImproper = allVerdicts("---状语谓语--搭配不当。");
-const VerdictLiterals kPredicateComplementCorrect =
-    withVerdict(allVerdicts("---谓语补语--搭配正确。"), 0, "----谓语补语---搭配正确。");
-const VerdictLiterals kPredicateComplementImproper = allVerdicts("---谓语补语--搭配不当。");
-const VerdictLiterals kSubjectPredicateCorrect = allVerdicts("---主语谓语--搭配正确。");
-const VerdictLiterals kSubjectPredicateImproper = allVerdicts("---主语谓语--搭配不当。");
-const VerdictLiterals kNumberedSubjectPredicateCorrect = allVerdicts("---主语谓语--搭配正确#。");
-const VerdictLiterals kPredicateObjectCorrect = allVerdicts("---谓语宾语--搭配正确。");
-const VerdictLiterals kPredicateObjectImproper = allVerdicts("---谓语宾语--搭配不当。");
-
 // [clause 1-6][kind in check order: attribute-object, attribute-subject, adverbial-predicate,
 // predicate-complement, subject-predicate, predicate-object].
 const ClauseCheckText kClauseChecks[6][6] = {
     // Clause 1 (jjc0).
-    {{"--------定语-宾语 的搭配判断：", kAttributeObjectCorrect, kAttributeObjectImproper, "-----wfj0----", "--------"},
-     {"--------定语-主语 的搭配判断：", kAttributeSubjectCorrect, kAttributeSubjectImproper, "-----wfj0----", "------"},
-     {"--------状语--谓语 的搭配判断：", kAdverbialPredicateCorrect, kAdverbialPredicateImproper, "-----wfj0-----",
-      "-----"},
-     {"----谓语+多补语判断--", kPredicateComplementCorrect,
+    {{"--------定语-宾语 的搭配判断：", {}, {}, "-----wfj0----", "--------"},
+     {"--------定语-主语 的搭配判断：", {}, {}, "-----wfj0----", "------"},
+     {"--------状语--谓语 的搭配判断：", {}, {}, "-----wfj0-----", "-----"},
+     {"----谓语+多补语判断--", kWidePredicateComplementCorrect,
       withVerdict(allVerdicts("--#-谓语补语--搭配不当。"), 0, "-0--谓语补语--搭配不当。"), "-----wfj0-----", "----"},
-     {"----------主语--谓语  搭配判断：", kNumberedSubjectPredicateCorrect,
+     {"----------主语--谓语  搭配判断：", usualVerdicts(K::kSubjectPredicate, true, true),
       withVerdict(allVerdicts("主语谓语--搭配不当#。"), 5, "---主语谓语--搭配不当5。"), "-----wfj0-----", "-----"},
-     {"--------谓语--宾语 搭配判断：", kPredicateObjectCorrect,
+     {"--------谓语--宾语 搭配判断：", {},
       {"--0-谓语宾语--搭配不当。", "--1-谓语宾语--搭配不当。", "-2--谓语宾语--搭配不当。", "-3--谓语宾语--搭配不当。",
        "--4-谓语宾语--搭配不当。", "---谓语宾语--搭配不当。", "---谓语宾语--搭配不当。", "---谓语宾语--搭配不当。"},
       "---wfj0-----", "----"}},
     // Clause 2 (jjc1).
-    {{"----------定语-宾语 的搭配判断：", kAttributeObjectCorrect, kAttributeObjectImproper, "-----wfj1------",
-      "-----"},
-     {"-------定语-主语 的搭配判断：", kAttributeSubjectCorrect, kAttributeSubjectImproper, "----wfj1-----", "-----"},
-     {"-------状语--谓语 的搭配判断：", kAdverbialPredicateCorrect, kAdverbialPredicateImproper, "----wfj1----", "----"},
-     {"-----谓语+多补语判断--", withVerdict(allVerdicts("---谓语补语--搭配正确#。"), 0, "----谓语补语---搭配正确0。"),
-      allVerdicts("---谓语补语--搭配不当#。"), "----wfj1---", "----"},
-     {"-----主语--谓语  搭配判断：", kNumberedSubjectPredicateCorrect,
+    {{"----------定语-宾语 的搭配判断：", {}, {}, "-----wfj1------", "-----"},
+     {"-------定语-主语 的搭配判断：", {}, {}, "----wfj1-----", "-----"},
+     {"-------状语--谓语 的搭配判断：", {}, {}, "----wfj1----", "----"},
+     {"-----谓语+多补语判断--", withVerdict(usualVerdicts(K::kPredicateComplement, true, true), 0, "----谓语补语---搭配正确0。"),
+      usualVerdicts(K::kPredicateComplement, false, true), "----wfj1---", "----"},
+     {"-----主语--谓语  搭配判断：", usualVerdicts(K::kSubjectPredicate, true, true),
       {"--0-主语谓语--搭配不当0。", "--1-主语谓语--搭配不当1。", "-2--主语谓语--搭配不当2。", "-3--主语谓语--搭配不当3。",
        "-4--主语谓语--搭配不当4。", "---主语谓语--搭配不当5。", "---主语谓语--搭配不当6。", "---主语谓语--搭配不当7。"},
       "-----wfj1------", "-----"},
-     {"------谓语--宾语 搭配判断：", kPredicateObjectCorrect,
+     {"------谓语--宾语 搭配判断：", {},
       {"-00--谓语宾语--搭配不当。", "-1--谓语宾语--搭配不当。", "--2-谓语宾语--搭配不当。", "-3--谓语宾语--搭配不当。",
        "-4--谓语宾语--搭配不当。", "---谓语宾语--搭配不当。", "---谓语宾语--搭配不当。", "---谓语宾语--搭配不当。"},
       "-----wfj1-----", "---"}},
     // Clause 3 (jjc2).
-    {{"---------定语-宾语 的搭配判断：", kAttributeObjectCorrect, kAttributeObjectImproper, "-----wfj2-----", "-----"},
-     {"--------定语-主语 的搭配判断：", kAttributeSubjectCorrect, kAttributeSubjectImproper, "----wfj2----", "----"},
-     {"-------状语--谓语 的搭配判断：", kAdverbialPredicateCorrect, kAdverbialPredicateImproper, "----wfj2----", "----"},
-     {"-----谓语+多补语判断---", kPredicateComplementCorrect, kPredicateComplementImproper, "---wfj2----", "----"},
-     {"------主语--谓语  搭配判断：", kSubjectPredicateCorrect,
+    {{"---------定语-宾语 的搭配判断：", {}, {}, "-----wfj2-----", "-----"},
+     {"--------定语-主语 的搭配判断：", {}, {}, "----wfj2----", "----"},
+     {"-------状语--谓语 的搭配判断：", {}, {}, "----wfj2----", "----"},
+     {"-----谓语+多补语判断---", kWidePredicateComplementCorrect, {}, "---wfj2----", "----"},
+     {"------主语--谓语  搭配判断：", {},
       {"-0--主语谓语--搭配不当。", "-1--主语谓语--搭配不当。", "--2-主语谓语--搭配不当。", "--3-主语谓语--搭配不当。",
        "---主语谓语--搭配不当。", "---主语谓语--搭配不当。", "---主语谓语--搭配不当。", "---主语谓语--搭配不当。"},
       "-----wfj2-----", "------"},
      {"-----谓语--宾语 搭配判断：", withVerdict(allVerdicts("谓语宾语--搭配正确#。"), 7, "---谓语宾语--搭配正确7。"),
       allVerdicts("谓语宾语--搭配不当#。"), "----wfj2------", "------"}},
     // Clause 4 (jjc3): its adverbial-predicate check prints no totals line.
-    {{"-------定语-宾语 的搭配判断：", kAttributeObjectCorrect, kAttributeObjectImproper, "-----wfj3------", "-----"},
-     {"-------定语-主语 的搭配判断：", kAttributeSubjectCorrect, kAttributeSubjectImproper, "----wfj3------", "----"},
-     {"--------状语--谓语 的搭配判断：", kAdverbialPredicateCorrect, kAdverbialPredicateImproper, nullptr, nullptr},
-     {"-----谓语+多补语判断---", kPredicateComplementCorrect, kPredicateComplementImproper, "----wfj3---", "----"},
-     {"------主语--谓语  搭配判断：", kSubjectPredicateCorrect, kSubjectPredicateImproper, "------wfj3----", "-----"},
-     {"-------谓语--宾语 搭配判断：", kPredicateObjectCorrect, kPredicateObjectImproper, "------wfj3-------",
-      "--------"}},
+    {{"-------定语-宾语 的搭配判断：", {}, {}, "-----wfj3------", "-----"},
+     {"-------定语-主语 的搭配判断：", {}, {}, "----wfj3------", "----"},
+     {"--------状语--谓语 的搭配判断：", {}, {}, nullptr, nullptr},
+     {"-----谓语+多补语判断---", kWidePredicateComplementCorrect, {}, "----wfj3---", "----"},
+     {"------主语--谓语  搭配判断：", {}, {}, "------wfj3----", "-----"},
+     {"-------谓语--宾语 搭配判断：", {}, {}, "------wfj3-------", "--------"}},
     // Clause 5 (jjc4).
-    {{"--------定语-宾语 的搭配判断：", kAttributeObjectCorrect, kAttributeObjectImproper, "----wfj4------", "-----"},
-     {"------定语-主语 的搭配判断：", kAttributeSubjectCorrect, kAttributeSubjectImproper, "------wfj4------",
-      "-----"},
-     {"-------状语--谓语 的搭配判断：", kAdverbialPredicateCorrect, kAdverbialPredicateImproper, "----wfj4-----",
-      "----"},
-     {"-----谓语+多补语判断-", kPredicateComplementCorrect, kPredicateComplementImproper, "-----wfj4-----", "-----"},
-     {"-------主语--谓语  搭配判断：", kSubjectPredicateCorrect, kSubjectPredicateImproper, "-----wfj4------", "----"},
-     {"------谓语--宾语 搭配判断：", kPredicateObjectCorrect, kPredicateObjectImproper, "----wfj4-----", "----"}},
+    {{"--------定语-宾语 的搭配判断：", {}, {}, "----wfj4------", "-----"},
+     {"------定语-主语 的搭配判断：", {}, {}, "------wfj4------", "-----"},
+     {"-------状语--谓语 的搭配判断：", {}, {}, "----wfj4-----", "----"},
+     {"-----谓语+多补语判断-", kWidePredicateComplementCorrect, {}, "-----wfj4-----", "-----"},
+     {"-------主语--谓语  搭配判断：", {}, {}, "-----wfj4------", "----"},
+     {"------谓语--宾语 搭配判断：", {}, {}, "----wfj4-----", "----"}},
     // Clause 6 (jjc5): the line closing the clause analysis follows its predicate-object check.
-    {{"-------定语-宾语 的搭配判断：", kAttributeObjectCorrect, kAttributeObjectImproper, "-----wfj5-----", "-----"},
-     {"--------定语-主语 的搭配判断：", kAttributeSubjectCorrect, kAttributeSubjectImproper, "------wfj5-----",
-      "-----"},
-     {"-----状语--谓语 的搭配判断：", kAdverbialPredicateCorrect, kAdverbialPredicateImproper, "----wfj5-----", "----"},
-     {"-----谓语+多补语判断--", kPredicateComplementCorrect, kPredicateComplementImproper, "----wfj5----", "-----"},
-     {"-------主语--谓语  搭配判断：", kSubjectPredicateCorrect, kSubjectPredicateImproper, "-----wfj5-----",
-      "------"},
-     {"------谓语--宾语 搭配判断：", kPredicateObjectCorrect, kPredicateObjectImproper, nullptr, nullptr}},
+    {{"-------定语-宾语 的搭配判断：", {}, {}, "-----wfj5-----", "-----"},
+     {"--------定语-主语 的搭配判断：", {}, {}, "------wfj5-----", "-----"},
+     {"-----状语--谓语 的搭配判断：", {}, {}, "----wfj5-----", "----"},
+     {"-----谓语+多补语判断--", kWidePredicateComplementCorrect, {}, "----wfj5----", "-----"},
+     {"-------主语--谓语  搭配判断：", {}, {}, "-----wfj5-----", "------"},
+     {"------谓语--宾语 搭配判断：", {}, {}, nullptr, nullptr}},
 };
 
 constexpr K kClauseKinds[6] = {K::kAttributeObject,   K::kAttributeSubject,  K::kAdverbialPredicate,
@@ -116,8 +95,8 @@ CollocationCheckSpec clauseCheck(int k, int kind) {
   row.kind = kClauseKinds[kind];
   row.group = static_cast<ClauseGroup>(kClause1 + k - 1);
   row.heading = text.heading;
-  row.correct = text.correct;
-  row.improper = text.improper;
+  row.correct = text.correct[0] != nullptr ? text.correct : usualVerdicts(row.kind, true);
+  row.improper = text.improper[0] != nullptr ? text.improper : usualVerdicts(row.kind, false);
   row.totalsOpen = text.totalsOpen;
   row.totalsClose = text.totalsClose;
   row.slotAction = kind < 4;

@@ -165,7 +165,9 @@ void expectRunValues(const CheckFixture& fixture) {
   EXPECT_EQ(g_collocationRun.clause1ObjectActionCode, it == fixture.counters.end() ? 0 : it->second.at(0))
       << fixture.name << ": clause1ObjectActionCode";
   auto quantity = fixture.counters.find("quantityA");
-  if (quantity != fixture.counters.end()) EXPECT_EQ(g_lexicon.quantityA, quantity->second.at(0)) << fixture.name;
+  if (quantity != fixture.counters.end()) {
+    EXPECT_EQ(g_lexicon.quantityA, quantity->second.at(0)) << fixture.name;
+  }
   for (int k = 1; k <= 6; ++k) {
     auto counts = fixture.counters.find("clause" + std::to_string(k) + "Counts");
     if (counts == fixture.counters.end()) continue;
