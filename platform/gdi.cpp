@@ -198,42 +198,33 @@ WindowHandle dcWindow(DcHandle dc) {
   return r ? r->window : WindowHandle::Null;
 }
 
-Pen selectPen(DcHandle dc, const Pen& pen) {
+namespace {
+
+// Puts `value` into one selected-object field of a context and returns what it held.
+template <class T>
+T selectInto(DcHandle dc, T DcRecord::*field, const T& value) {
   DcRecord* r = dcRecord(dc);
-  if (r == nullptr) return Pen{};
-  Pen old = r->pen;
-  r->pen = pen;
+  if (r == nullptr) return T{};
+  T old = r->*field;
+  r->*field = value;
   return old;
 }
 
-Brush selectBrush(DcHandle dc, const Brush& brush) {
-  DcRecord* r = dcRecord(dc);
-  if (r == nullptr) return Brush{};
-  Brush old = r->brush;
-  r->brush = brush;
-  return old;
+template <class T>
+T selectedIn(DcHandle dc, T DcRecord::*field) {
+  const DcRecord* r = dcRecord(dc);
+  return r ? r->*field : T{};
 }
 
-Font selectFont(DcHandle dc, const Font& font) {
-  DcRecord* r = dcRecord(dc);
-  if (r == nullptr) return Font{};
-  Font old = r->font;
-  r->font = font;
-  return old;
-}
+}  // namespace
 
-Pen currentPen(DcHandle dc) {
-  const DcRecord* r = dcRecord(dc);
-  return r ? r->pen : Pen{};
-}
-Brush currentBrush(DcHandle dc) {
-  const DcRecord* r = dcRecord(dc);
-  return r ? r->brush : Brush{};
-}
-Font currentFont(DcHandle dc) {
-  const DcRecord* r = dcRecord(dc);
-  return r ? r->font : Font{};
-}
+Pen selectPen(DcHandle dc, const Pen& pen) { return selectInto(dc, &DcRecord::pen, pen); }
+Brush selectBrush(DcHandle dc, const Brush& brush) { return selectInto(dc, &DcRecord::brush, brush); }
+Font selectFont(DcHandle dc, const Font& font) { return selectInto(dc, &DcRecord::font, font); }
+
+Pen currentPen(DcHandle dc) { return selectedIn(dc, &DcRecord::pen); }
+Brush currentBrush(DcHandle dc) { return selectedIn(dc, &DcRecord::brush); }
+Font currentFont(DcHandle dc) { return selectedIn(dc, &DcRecord::font); }
 
 int setRasterOp(DcHandle dc, int rop) {
   DcRecord* r = dcRecord(dc);

@@ -55,6 +55,18 @@ Joints joints(const StickPose& p) {
   return j;
 }
 
+// The two 20-unit strokes of a hand or foot on each side, each side with a pen of its own:
+// dir(a + 1.57) on the right side, -dir(1.57 - a) on the left.
+void handOrFoot(DrawingPlan& plan, Colour limb, Pf right, Pf left, float right1, float right2, float left1,
+                float left2) {
+  plan.newPen(3, limb);
+  stroke(plan, right, alongD(right, 20.0, static_cast<double>(right1) + 1.57));
+  stroke(plan, right, alongD(right, 20.0, static_cast<double>(right2) + 1.57));
+  plan.newPen(3, limb);
+  stroke(plan, left, backD(left, 20.0, 1.57 - static_cast<double>(left1)));
+  stroke(plan, left, backD(left, 20.0, 1.57 - static_cast<double>(left2)));
+}
+
 void arms(DrawingPlan& plan, const Joints& j) {
   stroke(plan, j.top, j.elbowR);
   stroke(plan, j.top, j.elbowL);
@@ -119,23 +131,12 @@ DrawingPlan planProfile(const StickPose& p, bool yellow) {
   plan.newPen(10, limb);
   arms(plan, j);
 
-  // Hands and feet: dir(a + 1.57) on the right side, -dir(1.57 - a) on the left.
-  plan.newPen(3, limb);
-  stroke(plan, j.wristR, alongD(j.wristR, 20.0, static_cast<double>(p.rightHandAngle1) + 1.57));
-  stroke(plan, j.wristR, alongD(j.wristR, 20.0, static_cast<double>(p.rightHandAngle2) + 1.57));
-  plan.newPen(3, limb);
-  stroke(plan, j.wristL, backD(j.wristL, 20.0, 1.57 - static_cast<double>(p.leftHandAngle1)));
-  stroke(plan, j.wristL, backD(j.wristL, 20.0, 1.57 - static_cast<double>(p.leftHandAngle2)));
+  handOrFoot(plan, limb, j.wristR, j.wristL, p.rightHandAngle1, p.rightHandAngle2, p.leftHandAngle1, p.leftHandAngle2);
 
   plan.newPen(10, limb);
   legs(plan, j);
 
-  plan.newPen(3, limb);
-  stroke(plan, j.ankleR, alongD(j.ankleR, 20.0, static_cast<double>(p.rightFootAngle1) + 1.57));
-  stroke(plan, j.ankleR, alongD(j.ankleR, 20.0, static_cast<double>(p.rightFootAngle2) + 1.57));
-  plan.newPen(3, limb);
-  stroke(plan, j.ankleL, backD(j.ankleL, 20.0, 1.57 - static_cast<double>(p.leftFootAngle1)));
-  stroke(plan, j.ankleL, backD(j.ankleL, 20.0, 1.57 - static_cast<double>(p.leftFootAngle2)));
+  handOrFoot(plan, limb, j.ankleR, j.ankleL, p.rightFootAngle1, p.rightFootAngle2, p.leftFootAngle1, p.leftFootAngle2);
   return plan;
 }
 

@@ -11,28 +11,29 @@ namespace {
 
 int direction(int from, int to) { return to < from ? -1 : (to > from ? 1 : 0); }
 
+// Where each set of walks keeps its slope, direction and step total.
+struct WalkFields {
+  float SceneBlackboard::*slope;
+  std::int32_t SceneBlackboard::*dirX;
+  std::int32_t SceneBlackboard::*dirY;
+  std::int32_t SceneBlackboard::*stepTotal;
+};
+constexpr WalkFields kWalkFields[] = {
+    {&SceneBlackboard::walkSlope, &SceneBlackboard::walkDirX, &SceneBlackboard::walkDirY,
+     &SceneBlackboard::walkStepTotal},
+    // Carried things share the figures' step total.
+    {&SceneBlackboard::carrySlope, &SceneBlackboard::carryDirX, &SceneBlackboard::carryDirY,
+     &SceneBlackboard::walkStepTotal},
+    {&SceneBlackboard::receiverWalkSlope, &SceneBlackboard::receiverWalkDirX, &SceneBlackboard::receiverWalkDirY,
+     &SceneBlackboard::receiverWalkStepTotal},
+};
+
 void store(WalkSet set, const WalkResult& r) {
-  SceneBlackboard& b = g_blackboard;
-  switch (set) {
-    case WalkSet::Figure:
-      b.walkSlope = r.slope;
-      b.walkDirX = r.dirX;
-      b.walkDirY = r.dirY;
-      b.walkStepTotal = r.stepTotal;
-      break;
-    case WalkSet::CarriedThing:
-      b.carrySlope = r.slope;
-      b.carryDirX = r.dirX;
-      b.carryDirY = r.dirY;
-      b.walkStepTotal = r.stepTotal;
-      break;
-    case WalkSet::Receiver:
-      b.receiverWalkSlope = r.slope;
-      b.receiverWalkDirX = r.dirX;
-      b.receiverWalkDirY = r.dirY;
-      b.receiverWalkStepTotal = r.stepTotal;
-      break;
-  }
+  const WalkFields& f = kWalkFields[static_cast<int>(set)];
+  g_blackboard.*f.slope = r.slope;
+  g_blackboard.*f.dirX = r.dirX;
+  g_blackboard.*f.dirY = r.dirY;
+  g_blackboard.*f.stepTotal = r.stepTotal;
 }
 
 }  // namespace
