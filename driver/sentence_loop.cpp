@@ -3,7 +3,9 @@
 #include "common/console.h"
 #include "driver/collocation_stages.h"
 #include "driver/complex_sentence.h"
+#include "driver/read_out.h"
 #include "driver/sentence_state.h"
+#include "driver/slot_dispatch.h"
 #include "driver/word_loop.h"
 #include "lexicon/script_board.h"
 #include "scenes/blackboard.h"
@@ -17,6 +19,8 @@ const SentenceStage kStages[] = {
     wordLoopStage,
     collocationChecksStage,
     complexSentenceStage,
+    readOutStage,
+    slotDispatchStage,
 };
 
 // The token count of sentence i; 0 past the last sentence.

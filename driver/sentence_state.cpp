@@ -59,6 +59,7 @@ void RunState::reset() {
   tokenIndex = 0;
   lastTokenIndex = 0;
   lastAnnotationIndex = 0;
+  spokenSentence.clear();
   firstSentence = true;
   passageRefused = false;
 }

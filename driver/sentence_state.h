@@ -43,6 +43,20 @@ struct SlotTag {
   std::string tagClass;
 };
 
+// What the read-out choice decided for a sentence.
+enum class ReadOutOutcome {
+  kNeither,               // neither read aloud nor dispatched
+  kReadAloud,             // read aloud only
+  kReadAloudAndDispatch,  // read aloud, then its words dispatched to their scenes
+};
+
+struct ReadOutChoice {
+  int rule = 0;  // the rule of the choice that decided (1-5); 0 before the choice has run
+  ReadOutOutcome outcome = ReadOutOutcome::kNeither;
+  bool readsAloud() const { return outcome != ReadOutOutcome::kNeither; }
+  bool dispatches() const { return outcome == ReadOutOutcome::kReadAloudAndDispatch; }
+};
+
 // Ascending word numbers of one component, measured by `count`.
 struct ComponentList {
   std::array<int, kComponentListCapacity> entries{};
@@ -129,7 +143,8 @@ struct SentenceAnalysis {
   std::array<int, 6> wfj{};          // clauses 1-6: wfj[0] is wfj0 … wfj[5] is wfj5
   int grammarErrorTotal = 0;
 
-  // ---- Scene progress and answers ----
+  // ---- Read-out, scene progress and answers ----
+  ReadOutChoice readOut;   // the read-out choice of the sentence (the solutions read it)
   int dispatchRounds = 0;  // g_dispatchRounds: countdown of the component dispatch rounds
   int plus0 = 0;           // subject steps played by the sentence's scenes
   int answerVerdict = 0;   // g_answerVerdict
@@ -164,6 +179,7 @@ struct RunState {
   int tokenIndex = 0;          // index of the next token to cut (runs on across sentences)
   int lastTokenIndex = 0;      // index of the current sentence's last token (into dollarPositions)
   int lastAnnotationIndex = 0;  // the same index, into p0f0
+  std::string spokenSentence;  // g_spokenSentence: the plain text of the last sentence read aloud
   bool firstSentence = true;   // the pipeline runs the copy of the first sentence
   bool passageRefused = false;  // the passage was refused; the loop analyses nothing
 

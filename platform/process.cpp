@@ -67,7 +67,7 @@ void reapChildren() {
              kids.end());
 }
 
-bool speakText(std::string_view gbkText) {
+bool speakWithEngine(std::string_view gbkText) {
   std::vector<std::string> argv{"espeak-ng", "-v", "cmn", "--", gbkToUtf8(gbkText)};
   if (g_processSink.recording) {
     g_processSink.speech.push_back(std::move(argv));
@@ -103,7 +103,7 @@ bool runSpeechScript(std::string_view systemPath) {
   std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::string text;
   if (!speechTextOfScript(content, text)) return false;
-  return speakText(text);
+  return speakWithEngine(text);
 }
 
 bool shellOpen(std::string_view systemPath) {

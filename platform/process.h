@@ -8,12 +8,13 @@
 
 namespace kesu {
 
-// Speaks GBK text with espeak-ng (Mandarin voice) and waits until it has been spoken.
-// With --speech off nothing is spoken. Returns false when the speaker could not be started.
-bool speakText(std::string_view gbkText);
+// Speaks GBK text with the speech engine, espeak-ng (Mandarin voice), and waits until it has
+// been spoken. With --speech off nothing is spoken. Returns false when the speaker could not
+// be started.
+bool speakWithEngine(std::string_view gbkText);
 
 // Runs the one-line speech script the program writes (the text between Speak(" and the
-// last "), with doubled quotes taken as one): the text is spoken with speakText. The script
+// last "), with doubled quotes taken as one): the text is spoken with speakWithEngine. The script
 // is a system path (GBK). Returns false when the file cannot be read or holds no text.
 bool runSpeechScript(std::string_view systemPath);
 // The text to speak taken out of a script line; false when the line has no Speak("...").

@@ -7,12 +7,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "driver_test_support.h"
+#include "platform/picture.h"
 
 extern char** environ;
 
@@ -27,8 +29,9 @@ struct ProgramRun {
 };
 
 // Runs kesu in `workDir` with drive d: at `workDir`, the console in GBK, no pacing, no
-// speech, no window, ending after the last sentence. Kills it after `timeoutMs`.
-ProgramRun runKesu(const fs::path& workDir, int timeoutMs = 30000) {
+// speech, no window, ending after the last sentence, and the further options. Kills it after
+// `timeoutMs`.
+ProgramRun runKesu(const fs::path& workDir, int timeoutMs = 30000, const std::vector<std::string>& options = {}) {
   ProgramRun result;
   int out[2];
   if (::pipe(out) != 0) return result;
@@ -41,6 +44,7 @@ ProgramRun runKesu(const fs::path& workDir, int timeoutMs = 30000) {
   std::string drive = workDir.string();
   std::vector<std::string> args = {KESU_PROGRAM, "--drive-d", drive, "--speed", "0", "--speech", "off",
                                    "--headless", "--exit-when-done"};
+  args.insert(args.end(), options.begin(), options.end());
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -85,6 +89,10 @@ class EndToEnd : public DriveTest {
   void useFixture(const std::string& name) {
     fs::copy(fs::path(KESU_SOURCE_DIR) / "tests/fixtures/driver" / name, dir_, fs::copy_options::recursive);
   }
+  // Copies a bundled example's hand-over files into the drive directory.
+  void useExample(const std::string& name) {
+    fs::copy(fs::path(KESU_SOURCE_DIR) / "examples" / name, dir_, fs::copy_options::recursive);
+  }
 };
 
 TEST_F(EndToEnd, HandOverPreparationAndSentenceTraces) {
@@ -102,6 +110,28 @@ TEST_F(EndToEnd, HandOverPreparationAndSentenceTraces) {
   ASSERT_GE(run.console.size(), end.size());
   EXPECT_EQ(run.console.substr(run.console.size() - end.size()), end);
   EXPECT_EQ(read(kSignalName), "0") << "the hand-over is acknowledged";
+}
+
+TEST_F(EndToEnd, TheSentenceIsReadOutAndItsSceneFramesFollow) {
+  useExample("04-seen");
+  const fs::path frames = dir_ / "frames";
+  ProgramRun run = runKesu(dir_, 120000, {"--frames", frames.string()});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_FALSE(fs::exists(dir_ / "voice.vbs"));
+  // One frame per scene step: one from the word loop, 20 from the dispatch rounds.
+  std::vector<fs::path> names;
+  for (const auto& entry : fs::directory_iterator(frames)) names.push_back(entry.path());
+  std::sort(names.begin(), names.end());
+  ASSERT_EQ(names.size(), 21u);
+  // The read-out label at (300, 100) is drawn after the first frame and erased to white.
+  for (std::size_t i : {std::size_t{0}, std::size_t{1}, std::size_t{20}}) {
+    SCOPED_TRACE(names[i].filename().string());
+    Picture frame = loadPictureHost(names[i].string());
+    ASSERT_TRUE(frame.ok) << frame.error;
+    const std::uint8_t* p = &frame.rgb[(110u * static_cast<std::size_t>(frame.width) + 305u) * 3u];
+    const std::uint32_t rgb = (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
+    EXPECT_EQ(rgb, i == 0 ? 0x00F0F0F0u : 0x00FFFFFFu) << "main window background, then white";
+  }
 }
 
 TEST_F(EndToEnd, ARefusedPassageEndsNormallyAfterItsMessage) {

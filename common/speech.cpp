@@ -1,0 +1,53 @@
+#include "common/speech.h"
+
+#include <cstdio>
+
+#include "common/settings.h"
+#include "platform/process.h"
+
+namespace kesu {
+
+namespace {
+
+// A text as the C string it stands for: up to its first zero byte.
+std::string_view cString(std::string_view text) {
+  const std::size_t end = text.find('\0');
+  return end == std::string_view::npos ? text : text.substr(0, end);
+}
+
+// Writes the script file whole; false when it could not be created or written completely
+// (a file that was created but not written completely is removed again).
+bool writeScript(const std::string& hostName, std::string_view line) {
+  std::FILE* file = std::fopen(hostName.c_str(), "w");
+  if (file == nullptr) return false;
+  const bool written = std::fwrite(line.data(), 1, line.size(), file) == line.size();
+  if (std::fclose(file) == 0 && written) return true;
+  std::remove(hostName.c_str());
+  return false;
+}
+
+}  // namespace
+
+std::string speechScriptLine(std::string_view text) {
+  std::string line = "CreateObject(\"SAPI.SpVoice\").Speak(\"";
+  for (char c : cString(text)) {
+    line += c;
+    if (c == '"') line += '"';
+  }
+  line += "\")";
+  return line;
+}
+
+void speakText(std::string_view text, bool keepScript) {
+  const std::string& script = g_settings.paths.speechScript;
+  const std::string hostName = hostPath(script);
+  if (!writeScript(hostName, speechScriptLine(text))) {
+    // No script to run: the text is spoken directly.
+    speakWithEngine(cString(text));
+    return;
+  }
+  runSpeechScript(script);
+  if (!keepScript) std::remove(hostName.c_str());
+}
+
+}  // namespace kesu
