@@ -7,6 +7,7 @@
 #include "driver/word_loop.h"
 #include "lexicon/script_board.h"
 #include "scenes/blackboard.h"
+#include "scenes/family_state.h"
 
 namespace kesu {
 
@@ -52,6 +53,7 @@ void resetSentence(bool afterFirstSentence) {
   g_sentence.clearForNextSentence();
   g_scripts.resetCursorsAtSentenceEnd(afterFirstSentence);
   if (afterFirstSentence) g_blackboard.walkStepsDone = 0;
+  endSentenceOfSceneFamilies(afterFirstSentence);
 }
 
 void endSentence() {

@@ -80,6 +80,7 @@ struct SceneBlackboard {
   std::array<std::int32_t, 2> targetHandX{}, targetHandY{};
   std::array<std::int32_t, 2> heldObjectX{}, heldObjectY{};
   std::int32_t putDownX = 0, putDownY = 0;
+  std::int32_t receivedObjectX = 0, receivedObjectY = 0;  // where a given thing is once its receiver has it
   std::int32_t fruitLeftX = 0, fruitLeftY = 0, fruitRightX = 0, fruitRightY = 0;
   std::int32_t fruitRowX = 0, fruitRowY = 0, fruitRowSpacing = 0;
   std::array<std::int32_t, 2> eatFrameX{}, eatFrameY{};
@@ -111,6 +112,9 @@ struct SceneBlackboard {
   std::int32_t subjectAnswerMode = 0;
   std::int32_t objectAnswerMode = 0;
   std::int32_t faceWidthFlag = 0;
+  // The robot's refusal to harm a person, read by the question answering: it counts as shown
+  // only while the marks hold exactly 123456789, 99999999 and 999. Never cleared.
+  std::int32_t harmMark1 = 0, harmMark2 = 0, harmMark3 = 0;
   // The texts of the labels, shared by the labels of one group (labels.h).
   std::string countLabelText, elapsedLabelText, levelLabelText, wordLabelText;
 

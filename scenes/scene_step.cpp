@@ -197,8 +197,9 @@ void startActionClock() {
 
 void showElapsedTime(int x, int y) {
   if (g_lexicon.timeActions == 0) return;
+  g_blackboard.actionLastClock = clockNow();
   drawElapsedTimeLabel(g_blackboard.sceneWindow, g_shared.sceneDc, g_blackboard.scenePen,
-                       g_blackboard.actionStartClock, clockNow(), x, y);
+                       g_blackboard.actionStartClock, g_blackboard.actionLastClock, x, y);
 }
 
 void stampActionClock() {

@@ -113,7 +113,8 @@ void countActionPhase();
 void showActionCount(int x = 50, int y = 500);
 // When the timing switch is on, takes the clock as the start of the timed action.
 void startActionClock();
-// When the timing switch is on, shows the time since the start at (x, y).
+// When the timing switch is on, takes the clock as the last stamp of the action and shows the
+// time since the start at (x, y).
 void showElapsedTime(int x = 50, int y = 550);
 // When the timing switch is on, takes the clock as the last stamp of the action.
 void stampActionClock();

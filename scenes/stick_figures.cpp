@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "scenes/scene_numeric.h"
+#include "scenes/stick_poses.h"
 
 namespace kesu {
 namespace {
@@ -142,33 +143,9 @@ DrawingPlan planProfile(const StickPose& p, bool yellow) {
 
 }  // namespace
 
-StickPose standingStickPose(int x, int y) {
-  StickPose p;
-  p.hipX = x;
-  p.hipY = y;
-  return p;
-}
+StickPose standingStickPose(int x, int y) { return poseAt(kPoseStand, x, y); }
 
-StickPose standingFrontPose(int x, int y) {
-  StickPose p;
-  p.hipX = x;
-  p.hipY = y;
-  p.headAngle = 0.78f;
-  p.faceAngle = 1.0f;
-  p.eyeScale = 1.0f;
-  p.mouthScale = 1.0f;
-  p.rightUpperArmAngle = 0.78f;
-  p.leftUpperArmAngle = 0.78f;
-  p.rightForearmAngle = 1.57f;
-  p.leftForearmAngle = 1.57f;
-  p.rightHandAngle1 = 1.57f;
-  p.rightHandAngle2 = 0.78f;
-  p.leftHandAngle1 = 1.57f;
-  p.leftHandAngle2 = 0.78f;
-  p.rightThighAngle = 0.78f;
-  p.leftThighAngle = 0.78f;
-  return p;
-}
+StickPose standingFrontPose(int x, int y) { return poseAt(kPoseFrontStand, x, y); }
 
 DrawingPlan planStickFigure(const StickPose& pose) { return planProfile(pose, false); }
 

@@ -40,7 +40,8 @@ void store(WalkSet set, const WalkResult& r) {
 
 WalkResult walkToTarget(const WalkRequest& q, const WalkMover& mover) {
   const std::int64_t s = g_blackboard.stepLength;
-  const std::int64_t sx = q.startX, sy = q.startY, tx = q.targetX, ty = q.targetY;
+  const WalkPoint origin = q.aimOrigin.value_or(WalkPoint{q.startX, q.startY});
+  const std::int64_t sx = origin.x, sy = origin.y, tx = q.targetX, ty = q.targetY;
   std::int64_t dx = 0, dy = 0;
   switch (q.aim) {
     case WalkAim::Standard: dx = tx - sx + 4 * s; dy = ty - sy - s; break;
@@ -50,44 +51,67 @@ WalkResult walkToTarget(const WalkRequest& q, const WalkMover& mover) {
     case WalkAim::Back: dx = sx + 1200 - tx - 2 * s; dy = sy + 800 - ty + s; break;
   }
   const float fdx = static_cast<float>(dx), fdy = static_cast<float>(dy);
+  const WalkFields& fields = kWalkFields[static_cast<int>(q.set)];
 
   WalkResult r;
-  r.dirX = direction(q.startX, q.targetX);
-  r.dirY = direction(q.startY, q.targetY);
+  r.stride = q.stride.value_or(g_blackboard.walkStride);
+  r.dirX = direction(origin.x, q.targetX);
+  r.dirY = direction(origin.y, q.targetY);
+  if (q.keepDirectionAtZero) {
+    if (origin.x == 0 && q.targetX == 0) r.dirX = g_blackboard.*fields.dirX;
+    if (origin.y == 0 && q.targetY == 0) r.dirY = g_blackboard.*fields.dirY;
+  }
   // A vertical aim (no finite slope), a zero distance or a zero step takes the no-walk path
   // before anything is divided by them.
   const float slope = dx == 0 ? 0.0f : std::fabs(fdy / fdx);
   const double dist = std::sqrt(static_cast<double>(fdx * fdx + fdy * fdy));
   const double unit = static_cast<double>(s) * std::sqrt(1.0 + slope);
-  if (dx == 0 || s == 0 || dist == 0.0 || !std::isfinite(slope) || unit == 0.0) {
+  const bool vertical = dx == 0 && dy != 0 && s != 0;
+  if (!(vertical && q.verticalAimOnePace) &&
+      (dx == 0 || s == 0 || dist == 0.0 || !std::isfinite(slope) || unit == 0.0)) {
     store(q.set, r);
-    if (q.recordPacesDone) g_blackboard.walkStepsDone = 0;
+    if (q.recordPacesDone && !q.keepPacesDoneOnNoWalk) g_blackboard.walkStepsDone = 0;
     return r;
   }
   r.walked = true;
-  r.slope = slope;
-  r.stepTotal = toInt(dist / unit);
+  r.slope = slope;  // 0 for a vertical aim
+  r.stepTotal = vertical ? 0 : toInt(dist / unit);
   store(q.set, r);
 
+  // The legs: out over n/4 ... n/2 - 1, back over n/2 ... n/4.
   const std::int32_t n = r.stepTotal;
-  const std::int64_t stride = g_blackboard.walkStride;
-  const int sense = q.sense == WalkSense::Toward ? 1 : -1;
-  std::int32_t count = 0;
-  auto onePace = [&](int i, int leg) {
-    ++count;
-    const std::int64_t along = 2 * stride * count;
-    const int x = toInt(static_cast<double>(sx + sense * along * r.dirX));
-    const float yOffset = static_cast<float>(along) * slope * static_cast<float>(r.dirY);
-    const int y = toInt(static_cast<double>(static_cast<float>(sy) + static_cast<float>(sense) * yOffset));
-    mover(x, y, i, leg);
-    if (q.wait > 0) pace(q.wait);
-    mover(x, y, i, leg);
+  r.paces = walkCourse(n / 4, n / 2, [&](int i, int count, int leg) {
+    if (!vertical) {
+      const WalkPoint p = walkPoint(q, r, count);
+      mover(p.x, p.y, i, leg);
+      if (q.wait > 0) pace(q.wait);
+      mover(p.x, p.y, i, leg);
+    }
     if (leg == 2 && q.recordPacesDone) g_blackboard.walkStepsDone = count;
-  };
-  for (int i = n / 4; i <= n / 2 - 1; ++i) onePace(i, 1);
-  for (int i = n / 2; i >= n / 4; --i) onePace(i, 2);
-  r.paces = count;
+  });
   return r;
+}
+
+WalkPoint walkPoint(const WalkRequest& q, const WalkResult& r, int c) {
+  const std::int64_t sense = q.sense == WalkSense::Toward ? 1 : -1;
+  const std::int64_t along = 2 * static_cast<std::int64_t>(r.stride) * c;
+  const int x = toInt(static_cast<double>(q.startX + sense * along * r.dirX));
+  const float yOffset = static_cast<float>(along) * r.slope * static_cast<float>(r.dirY);
+  const int y = toInt(static_cast<double>(static_cast<float>(q.startY) + static_cast<float>(sense) * yOffset));
+  return {x, y};
+}
+
+std::int32_t arrivalX(std::int32_t startX, std::int32_t stride) {
+  return toInt(static_cast<double>(startX + 2 * static_cast<std::int64_t>(stride) * g_blackboard.walkStepsDone *
+                                                g_blackboard.walkDirX));
+}
+
+int walkCourse(int first, int last, const CoursePass& pass, bool outOnly) {
+  int count = 0;
+  for (std::int64_t i = first; i <= static_cast<std::int64_t>(last) - 1; ++i) pass(static_cast<int>(i), ++count, 1);
+  if (outOnly) return count;
+  for (std::int64_t i = last; i >= first; --i) pass(static_cast<int>(i), ++count, 2);
+  return count;
 }
 
 StickPose walkingPose(int x, int y, int i, int leg) {

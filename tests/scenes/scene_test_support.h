@@ -15,6 +15,7 @@
 
 #include "common/settings.h"
 #include "common/shared_objects.h"
+#include "driver/collocation_state.h"
 #include "driver/sentence_state.h"
 #include "lexicon/lexicon_state.h"
 #include "lexicon/script_board.h"
@@ -22,6 +23,7 @@
 #include "platform/screen.h"
 #include "scenes/blackboard.h"
 #include "scenes/drawing_plan.h"
+#include "scenes/family_state.h"
 
 namespace kesu::scene_test {
 
@@ -73,6 +75,9 @@ class SceneTest : public ::testing::Test {
     g_scripts.reset();
     g_lexicon.reset();
     g_run.reset();
+    g_sentence.reset();
+    g_collocationRun.reset();
+    resetSceneFamilies();
     clearScreen(0);
   }
   void TearDown() override {
@@ -83,6 +88,9 @@ class SceneTest : public ::testing::Test {
     g_scripts.reset();
     g_lexicon.reset();
     g_run.reset();
+    g_sentence.reset();
+    g_collocationRun.reset();
+    resetSceneFamilies();
     resetPlatform();
     fs::remove_all(dir_);
   }

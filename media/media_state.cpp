@@ -1,0 +1,7 @@
+#include "media/media_state.h"
+
+namespace kesu {
+
+MediaSceneState g_mediaScenes;
+
+}  // namespace kesu

@@ -1,0 +1,7 @@
+#include "scenes/body_action/body_action_state.h"
+
+namespace kesu {
+
+BodyActionSceneState g_bodyActionScenes;
+
+}  // namespace kesu

@@ -1,0 +1,7 @@
+#include "scenes/figures/figures_state.h"
+
+namespace kesu {
+
+FigureSceneState g_figureScenes;
+
+}  // namespace kesu

@@ -1,0 +1,7 @@
+#include "scenes/questions/questions_state.h"
+
+namespace kesu {
+
+QuestionSceneState g_questionScenes;
+
+}  // namespace kesu
