@@ -1,12 +1,13 @@
 #include "scenes/blackboard.h"
 
+#include "scenes/gl_shapes.h"
 #include "scenes/scene_settings.h"
 
 namespace kesu {
 
 SceneBlackboard g_blackboard;
 
-SceneBlackboard::SceneBlackboard() {
+SceneBlackboard::SceneBlackboard() : texturedWall(drawTexturedWall) {
   for (const SceneSettings& s : allSceneSettings()) budgets[static_cast<std::size_t>(s.id)] = initialBudget(s.budget);
 }
 

@@ -134,7 +134,7 @@ struct SceneBlackboard {
   float pictureAngle = 0;       // degrees; the picture wall
   std::int32_t pictureTexture = 0, secondTexture = 0;
   GlContextHandle glContext = GlContextHandle::Null;  // never assigned; passed on by the idle callback
-  // The picture wall drawer of the picture scenes; the idle callback draws through it.
+  // The picture wall drawer (drawTexturedWall); the idle callback draws through it.
   int (*texturedWall)(WindowHandle window, DcHandle dc, GlContextHandle context, int texture, int secondTexture,
                       float angle) = nullptr;
 
