@@ -36,8 +36,9 @@ class ObjectScenes : public SceneTest {
   static Colour glPixel(int x, int y) { return readScreenPixel(x, kScreenHeight - 1 - y); }
   // Whether every pixel of the 1200 x 700 viewport is the clear colour.
   static bool viewportClear() {
+    constexpr std::uint32_t kClearRgb = 0x0080FF00u;  // the clear colour as the snapshot holds it (0x00RRGGBB)
     for (std::uint32_t p : snapshot(0, kScreenHeight - 700, 1200, kScreenHeight))
-      if (p != kGlClearColour) return false;
+      if (p != kClearRgb) return false;
     return true;
   }
   static std::string spacedTrace() {
