@@ -212,12 +212,14 @@ void drawCylinderFigure(int frames, int width, int height, float angleStep, floa
     glEnd();
     swapBuffers(g_shared.sceneDc);
   }
-  if (release != 0) {
-    const GlContextHandle context = currentGlContext();
-    makeGlCurrent(DcHandle::Null, GlContextHandle::Null);
-    deleteGlContext(context);
-    releaseDc(dcWindow(g_shared.sceneDc), g_shared.sceneDc);
-  }
+  if (release != 0) releaseCurrentGlContext();
+}
+
+void releaseCurrentGlContext() {
+  const GlContextHandle context = currentGlContext();
+  makeGlCurrent(DcHandle::Null, GlContextHandle::Null);
+  deleteGlContext(context);
+  releaseDc(dcWindow(g_shared.sceneDc), g_shared.sceneDc);
 }
 
 int onIdleRotatePicture() {

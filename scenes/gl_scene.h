@@ -45,6 +45,9 @@ void drawSpinningSquare();
 // is given up and deleted afterwards and the scene context released.
 void drawCylinderFigure(int frames, int width, int height, float angleStep, float x, float y, float z,
                         float extraHeight, float slant, int release);
+// Gives up the current rendering context: no context is current afterwards, the context is
+// deleted and the scene context is released from its window.
+void releaseCurrentGlContext();
 // The idle callback of the picture scenes: turns the picture wall by 1.8 degrees (back to 0
 // at 360) and draws it through the wall drawer the picture scenes registered on the
 // blackboard. Returns the drawer's result (1 when none is registered).
