@@ -112,7 +112,7 @@ SceneCases turningShapeCases(void (*frame)()) {
             if (code == 0) g_lexicon.numeralValue = 0;
             if (code == 26) {
               for (int i = 0; i < 1000; ++i) frame();
-              releaseCurrentGlContext();
+              releaseSceneGlContext(call.glContext(), call.dc());
             }
             if (code >= 26 && code <= 28 && b.stepSync == 0) b.stepSync = 1;
           },
