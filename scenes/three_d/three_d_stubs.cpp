@@ -4,8 +4,6 @@
 
 namespace kesu {
 
-void sceneIntroduction00300000() {}
 void scenePaperTubeMan00100000() {}
-void sceneSmallBall00300000() {}
 
 }  // namespace kesu
