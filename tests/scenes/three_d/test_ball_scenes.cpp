@@ -209,13 +209,13 @@ TEST_F(BallScenes, IntroductionShowsItsLinesAndOpensTheFile) {
   EXPECT_EQ(budget(SceneId::sceneIntroduction00300000), 19);
 
   // Each line's row has ink; the empty line's row has none; the fourth row is below the third.
+  // (The cells are a little taller than the 15 px between lines: only the middle of a row is
+  // looked at.)
   auto rowInk = [](int top) {
     int n = 0;
-    for (std::uint32_t p : snapshot(30, top, 200, top + 13)) n += p != screenPixels()[0];
+    for (std::uint32_t p : snapshot(30, top + 2, 200, top + 14)) n += p != 0;
     return n;
   };
-  const int background = 0;
-  (void)background;
   EXPECT_GT(rowInk(30), 0);   // the notice
   EXPECT_GT(rowInk(50), 0);   // AAAA
   EXPECT_EQ(rowInk(65), 0);   // the empty line
