@@ -2,8 +2,11 @@
 
 #include <poll.h>
 #include <sys/inotify.h>
+#include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
@@ -17,22 +20,50 @@
 
 namespace kesu {
 
+HandOverWatchState g_handOverWatch;
+
+void HandOverWatchState::close() {
+  if (inotifyFd >= 0) ::close(inotifyFd);
+  *this = HandOverWatchState{};
+}
+
 namespace {
 
 constexpr const char* kOpenFailed = "创建文件失败！";
+
+// The open-failure message of a hand-over file: the system's text, then the file's name, and
+// "不是普通文件" when something other than a regular file stands in its place.
+void reportOpenFailure(const std::string& systemPath) {
+  struct stat info {};
+  const bool notRegular = ::stat(hostPath(systemPath).c_str(), &info) == 0 && !S_ISREG(info.st_mode);
+  consoleWriteLine(std::string(kOpenFailed) + systemPath + (notRegular ? "不是普通文件" : ""));
+}
 
 // Watches the directory that holds the signal file with inotify, so the wait wakes as soon as
 // a file there is written, created, moved in or changed. While that directory does not
 // exist, the nearest directory above it that does is watched for its creation. When
 // inotify cannot be used at all, the wait looks at the file every few milliseconds.
+//
+// The inotify instance lives in g_handOverWatch from one wait to the next: closing an
+// instance waits for a kernel grace period (some 20 ms), which would delay the end of every
+// wait. A wait for another drive directory moves the watch there.
 class DirectoryWatch {
  public:
-  DirectoryWatch(std::string directory, bool useInotify) : target_(std::move(directory)) {
-    if (useInotify) fd_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    watchNearest();
-  }
-  ~DirectoryWatch() {
-    if (fd_ >= 0) ::close(fd_);
+  DirectoryWatch(std::string directory, bool useInotify) : s_(g_handOverWatch), useInotify_(useInotify) {
+    if (!useInotify_) return;
+    if (s_.inotifyFd < 0 && !s_.unusable) {
+      s_.inotifyFd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+      s_.unusable = s_.inotifyFd < 0;
+    }
+    if (s_.inotifyFd < 0) return;
+    drain();  // what the last wait left: a watch that went away is looked for again
+    if (s_.target != directory) {
+      if (s_.watch >= 0) ::inotify_rm_watch(s_.inotifyFd, s_.watch);
+      s_.watch = -1;
+      s_.onTarget = false;
+      s_.target = std::move(directory);
+    }
+    if (!s_.onTarget || s_.watch < 0) watchNearest();
   }
   DirectoryWatch(const DirectoryWatch&) = delete;
   DirectoryWatch& operator=(const DirectoryWatch&) = delete;
@@ -41,15 +72,16 @@ class DirectoryWatch {
   // at once when the drive directory has just become watchable, so that the caller looks at
   // the file before any change in it could go unreported.
   void waitForChange() {
-    if (fd_ >= 0 && !onTarget_) {
+    const int fd = useInotify_ ? s_.inotifyFd : -1;
+    if (fd >= 0 && !s_.onTarget) {
       watchNearest();
-      if (onTarget_) return;
+      if (s_.onTarget) return;
     }
-    if (fd_ < 0 || watch_ < 0) {
+    if (fd < 0 || s_.watch < 0) {
       ::poll(nullptr, 0, kSignalFallbackPollMs);
       return;
     }
-    pollfd p{fd_, POLLIN, 0};
+    pollfd p{fd, POLLIN, 0};
     if (::poll(&p, 1, kSignalSafetyLookMs) > 0) drain();
   }
 
@@ -60,15 +92,15 @@ class DirectoryWatch {
 
   // Watches the drive directory, or the nearest existing directory above it.
   void watchNearest() {
-    if (fd_ < 0) return;
-    std::string dir = target_;
+    if (s_.inotifyFd < 0) return;
+    std::string dir = s_.target;
     for (;;) {
-      const bool isTarget = dir == target_;
-      int wd = ::inotify_add_watch(fd_, dir.c_str(), isTarget ? kTargetEvents : kAncestorEvents);
+      const bool isTarget = dir == s_.target;
+      int wd = ::inotify_add_watch(s_.inotifyFd, dir.c_str(), isTarget ? kTargetEvents : kAncestorEvents);
       if (wd >= 0) {
-        if (watch_ >= 0 && watch_ != wd) ::inotify_rm_watch(fd_, watch_);
-        watch_ = wd;
-        onTarget_ = isTarget;
+        if (s_.watch >= 0 && s_.watch != wd) ::inotify_rm_watch(s_.inotifyFd, s_.watch);
+        s_.watch = wd;
+        s_.onTarget = isTarget;
         return;
       }
       if ((errno != ENOENT && errno != ENOTDIR) || dir == "." || dir == "/") return;  // keep what we have
@@ -80,25 +112,48 @@ class DirectoryWatch {
   void drain() {
     alignas(inotify_event) char buffer[4096];
     for (;;) {
-      ssize_t n = ::read(fd_, buffer, sizeof buffer);
+      ssize_t n = ::read(s_.inotifyFd, buffer, sizeof buffer);
       if (n <= 0) break;
       for (char* p = buffer; p < buffer + n;) {
         auto* e = reinterpret_cast<inotify_event*>(p);
         // The watched directory went away or moved: look for the nearest one again.
-        if (e->wd == watch_ && (e->mask & (IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF))) {
-          watch_ = -1;
-          onTarget_ = false;
+        if (e->wd == s_.watch && (e->mask & (IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF))) {
+          s_.watch = -1;
+          s_.onTarget = false;
         }
         p += sizeof(inotify_event) + e->len;
       }
     }
   }
 
-  std::string target_;
-  int fd_ = -1;
-  int watch_ = -1;
-  bool onTarget_ = false;
+  HandOverWatchState& s_;
+  bool useInotify_;
 };
+
+long long monotonicMs() {
+  timespec t{};
+  ::clock_gettime(CLOCK_MONOTONIC, &t);
+  return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
+// What a stat of the signal file tells about it: enough to see that it was written, replaced,
+// created or removed, for a fraction of what opening and reading it costs.
+struct FileStamp {
+  bool exists = false;
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  long long modifiedNs = 0;
+  long long changedNs = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+
+FileStamp stampOf(const std::string& file) {
+  struct stat info {};
+  if (::stat(file.c_str(), &info) != 0) return {};
+  auto ns = [](const timespec& t) { return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec; };
+  return {true, info.st_dev, info.st_ino, info.st_size, ns(info.st_mtim), ns(info.st_ctim)};
+}
 
 }  // namespace
 
@@ -141,10 +196,40 @@ void waitForSignal(bool watchDirectory) {
   DirectoryWatch watch(slash == std::string::npos ? std::string(".") : file.substr(0, slash == 0 ? 1 : slash),
                        watchDirectory);
   int signal = 0;
+  bool reported = false;
+  // Without the watch the file is looked at every few milliseconds: a stat tells whether it
+  // changed, and only then is it opened and read. A write that leaves size and time stamps as
+  // they were (two writes within one tick of the file clock) is still seen by the full look
+  // every kSignalSafetyLookMs.
+  FileStamp seen;
+  long long nextFullLook = 0;
   for (;;) {
+    if (!watchDirectory) {
+      const FileStamp now = stampOf(file);
+      const long long at = monotonicMs();
+      const bool changed = !(now == seen) || at >= nextFullLook;
+      seen = now;
+      if (!changed) {
+        watch.waitForChange();
+        keepPresentationAlive();
+        continue;
+      }
+      nextFullLook = at + kSignalSafetyLookMs;
+    }
     int value = 0;
-    if (readSignalValue(value)) signal = value;  // a failed open keeps the last value
-    if (signal == 2) return;
+    if (readSignalValue(value)) {
+      signal = value;
+      reported = false;
+    } else if (!reported && ::access(file.c_str(), F_OK) == 0) {
+      // Something that is no regular file (a FIFO, a directory) stands in the signal file's
+      // place: say so once, and go on waiting for the front end to write the real file.
+      struct stat info {};
+      if (::stat(file.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        reportOpenFailure(run.signalPath);
+        reported = true;
+      }
+    }
+    if (signal == 2) return;  // a failed open keeps the last value
     watch.waitForChange();
     keepPresentationAlive();  // a shown screen stays responsive while the front end works
   }
@@ -159,7 +244,7 @@ void readPassage() {
 
   auto readText = [](SharedFile& file, const std::string& path, int limit, std::string& into) {
     if (!file.open(path, kModeRead)) {
-      consoleWrite(kOpenFailed);
+      reportOpenFailure(path);
       return;
     }
     std::string text = file.readUpTo(static_cast<std::size_t>(limit));
@@ -171,12 +256,26 @@ void readPassage() {
   readText(run.annotationFile, run.annotationPath, settings.numbers.annotationReadLimit, g_shared.annotatedText);
   readText(run.parameterFile, run.parameterPath, settings.numbers.parameterReadLimit, g_shared.parameterText);
 
-  if (!run.signalFile.open(run.signalPath, kModeCreate | kModeWrite | kShareDenyWrite)) {
-    consoleWrite(kOpenFailed);
-    return;
+  writeAcknowledgement(kAcknowledgeRetryMs);
+}
+
+bool writeAcknowledgement(int retryMs) {
+  RunState& run = g_run;
+  if (run.signalPath.empty()) run.signalPath = g_settings.paths.replySignal;
+  const long long giveUp = monotonicMs() + std::max(retryMs, 0);
+  // The front end may hold its lock on the signal file at this moment: try again until it
+  // lets go or the time is up. Any other failure (no directory, not a regular file) is final.
+  while (!run.signalFile.open(run.signalPath, kModeCreate | kModeWrite | kShareDenyWrite)) {
+    if (errno != EWOULDBLOCK || monotonicMs() >= giveUp) {
+      reportOpenFailure(run.signalPath);
+      return false;
+    }
+    ::poll(nullptr, 0, kAcknowledgeRetryStepMs);
   }
-  if (!run.signalFile.write("0")) consoleWrite(kOpenFailed);
+  const bool written = run.signalFile.write("0");
   run.signalFile.close();
+  if (!written) reportOpenFailure(run.signalPath);
+  return written;
 }
 
 }  // namespace kesu
