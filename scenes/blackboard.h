@@ -128,6 +128,9 @@ struct SceneBlackboard {
   double posXb = 0, posYb = 0, posZb = 0;
   float subjectWinX = 0, subjectWinY = 0, subjectWinZ = 0;
   double posX0 = 0, posY0 = 0, posZ0 = 0;
+  // The paper-tube man's right hand (the right wrist of his pose); the objects he holds are
+  // drawn there.
+  float paperManHandX = 0, paperManHandY = 0, paperManHandZ = 0;
   float modelSpinAngle = 0;     // degrees; the spinning sphere and the cylinder figure
   float squareAngle = 0;        // degrees; the spinning square
   std::int32_t rotationStopped = 0;  // while 0 the spinning sphere turns
@@ -147,5 +150,9 @@ struct SceneBlackboard {
 };
 
 extern SceneBlackboard g_blackboard;
+
+// The object hand-over reset: objectSyncFloat := 0; objectSync := objectSyncBase x
+// objectSyncFactor (0 x 9 in every run).
+void resetObjectSync();
 
 }  // namespace kesu

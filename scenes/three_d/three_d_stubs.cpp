@@ -2,17 +2,4 @@
 // A scene that is built defines its entry point in its own file and is removed here.
 #include "scenes/three_d/three_d_entries.h"
 
-namespace kesu {
-
-void sceneSomersault00300000() {}
-void sceneDance00300000() {}
-void sceneIntroduction00300000() {}
-void scenePaperTubeMan00100000() {}
-void sceneSmallBall00300000() {}
-void sceneDisc00300000() {}
-void sceneDisc00600000() {}
-void sceneStick00300000() {}
-void sceneBothArms00300000() {}
-void sceneMouth00300000() {}
-
-}  // namespace kesu
+namespace kesu {}  // namespace kesu
