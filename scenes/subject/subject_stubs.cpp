@@ -4,11 +4,6 @@
 
 namespace kesu {
 
-void sceneMe00100000() {}
-void sceneHe00100000() {}
-void sceneShe00100000() {}
-void sceneShe00100500() {}
-void sceneHe00100500() {}
 void sceneHe00100100() {}
 void sceneHe00100700() {}
 void sceneYou00100600() {}
@@ -16,8 +11,6 @@ void sceneMe00100400() {}
 void sceneMe00100600() {}
 void sceneHe00100400() {}
 void sceneHe00100300() {}
-void sceneYou00100000() {}
-void sceneYou00100200() {}
 void sceneGrandpa00100500() {}
 void sceneFather00100500() {}
 void sceneMe00100700() {}
