@@ -61,7 +61,7 @@ void callOver(const GiveMember& m) {
   b.walkStride = 20;
   walkMarks(b.subjectX, b.subjectY, b.objectX, b.objectY, b.walkStride, m.callMarkWidths[0], m.callMarkWidths[1]);
   if (passGuard(FlagGuard::A)) {
-    resetObjectSync();
+    resetObjectSyncAndTurn();
     giveFigures(b.subjectX, b.subjectY);
   }
 }
@@ -103,7 +103,7 @@ void actGiveCode(const GiveMember& m, std::int32_t code) {
         drawSubjectPose(SubjectPose::Stoop, b.walkerX, b.walkerY);
       }
       drawSubjectPose(SubjectPose::Reach, b.walkerX, b.walkerY);
-      setHands(forwardChain(b.walkerX, b.walkerY, m.reachLeftUpperArm, 1.57, kHoldHandAngle),
+      setHands(forwardChain(b.walkerX, b.walkerY, m.reachLeftUpperArm, 1.57, kHoldingHandAngle),
                mirroredChain(b.walkerX, b.walkerY, 3.43, 2.0, 1.03, 6));
       break;
     case 4:  // grasp
@@ -120,8 +120,8 @@ void actGiveCode(const GiveMember& m, std::int32_t code) {
       if (turn) {
         setArrivalPlace(stride);
         drawSubjectPose(SubjectPose::Grasp, b.walkerX, b.walkerY);
-        resetObjectSync();
-        setHands(forwardChain(b.walkerX, b.walkerY, m.liftLeftUpperArm, 1.57, kHoldHandAngle),
+        resetObjectSyncAndTurn();
+        setHands(forwardChain(b.walkerX, b.walkerY, m.liftLeftUpperArm, 1.57, kHoldingHandAngle),
                  mirroredChain(b.walkerX, b.walkerY, 2.43, 2.0, 2.0 - 1.57, 6));
       }
       drawSubjectPose(SubjectPose::Lift, b.walkerX, b.walkerY);
@@ -131,10 +131,10 @@ void actGiveCode(const GiveMember& m, std::int32_t code) {
       if (turn) {
         setArrivalPlace(stride);
         drawSubjectPose(SubjectPose::Lift, b.walkerX, b.walkerY);
-        resetObjectSync();
+        resetObjectSyncAndTurn();
         // The right hand's last segment follows the two strokes of the held hand: 1.03 in the
         // x sum, 2.33 in the y sum.
-        setHands(forwardChain(b.walkerX, b.walkerY, m.liftLeftUpperArm, 1.4, kHoldHandAngle),
+        setHands(forwardChain(b.walkerX, b.walkerY, m.liftLeftUpperArm, 1.4, kHoldingHandAngle),
                  computeHandPoint(b.walkerX, b.walkerY, -1, -2.43, -2.0, -1.03, -2.33, 6));
       }
       countActionPhase();
@@ -142,7 +142,7 @@ void actGiveCode(const GiveMember& m, std::int32_t code) {
     case 7:  // the hold pose blinks (counted and stamped at every call, below)
       if (turn) {
         setArrivalPlace(stride);
-        resetObjectSync();
+        resetObjectSyncAndTurn();
         drawSubjectPose(SubjectPose::Hold, b.walkerX, b.walkerY);
         drawSubjectPose(SubjectPose::Hold, b.walkerX, b.walkerY);
       }
@@ -168,7 +168,7 @@ void actGiveCode(const GiveMember& m, std::int32_t code) {
     case 10:  // the carry walk to the second figure
       if (turn) {
         publishCarryWalk(stride);
-        resetObjectSync();
+        resetObjectSyncAndTurn();
         walkFigure(b.walkerX, b.walkerY, b.object2X, b.object2Y, stride);
         b.subjectX = arrivalX(b.walkerX, stride);
         b.subjectY = b.object2Y;
@@ -181,12 +181,12 @@ void actGiveCode(const GiveMember& m, std::int32_t code) {
       break;
     case 11:
     case 61:
-      if (passGuard(FlagGuard::A)) resetObjectSync();
+      if (passGuard(FlagGuard::A)) resetObjectSyncAndTurn();
       break;
     case 12:
     case 62:
       if (passGuard(FlagGuard::B)) {
-        resetObjectSync();
+        resetObjectSyncAndTurn();
         if (code == 12 && m.code12Place == GivePlace::Giver)
           drawSubjectPose(SubjectPose::Standing, b.object2X + 4 * stride, b.object2Y);
         else
@@ -196,7 +196,7 @@ void actGiveCode(const GiveMember& m, std::int32_t code) {
     case 13:
     case 63:
       if (passGuard(FlagGuard::C)) {
-        resetObjectSync();
+        resetObjectSyncAndTurn();
         const StandingHands hands = standingHandPoints(b.object2X, b.object2Y);
         setHands(hands.left, hands.right);
       }
@@ -205,7 +205,7 @@ void actGiveCode(const GiveMember& m, std::int32_t code) {
       if (m.code14CallsOver) {
         callOver(m);
       } else if (passGuard(FlagGuard::A)) {
-        resetObjectSync();
+        resetObjectSyncAndTurn();
         giveFigures(b.object2X + 4 * stride, b.object2Y);
       }
       break;

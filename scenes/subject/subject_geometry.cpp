@@ -90,11 +90,11 @@ HandPoint mirroredChain(double baseX, double baseY, double a, double b, double c
 }
 
 StandingHands standingHandPoints(int x, int y) {
-  return {mirroredChain(x, y, 0.3, 1.0, kStandingLeftHandAngle),
-          forwardChain(x, y, 1.53, 1.4, kHoldHandAngle, 6)};
+  return {mirroredChain(x, y, 0.3, 1.0, kStandingLeftHand),
+          forwardChain(x, y, 1.53, 1.4, kHoldingHandAngle, 6)};
 }
 
-void resetObjectSync() {
+void resetObjectSyncAndTurn() {
   SceneBlackboard& b = g_blackboard;
   b.objectSyncFloat = 0;
   b.objectSync = b.objectSyncBase * b.objectSyncFactor;

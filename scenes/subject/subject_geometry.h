@@ -75,12 +75,12 @@ StandingHands standingHandPoints(int x, int y);
 
 // The hand angle of a holding hand (1.57 + 0.11) and of the standing figure's left hand
 // (1.6 - 1.57), as the scenes form them.
-inline constexpr double kHoldHandAngle = 1.57 + 0.11;
-inline constexpr double kStandingLeftHandAngle = 1.6 - 1.57;
+inline constexpr double kHoldingHandAngle = 1.57 + 0.11;
+inline constexpr double kStandingLeftHand = 1.6 - 1.57;
 
 // The object-sync reset: objectSyncFloat = 0, objectSync = objectSyncBase * objectSyncFactor
 // (0), stepSync = 0.
-void resetObjectSync();
+void resetObjectSyncAndTurn();
 
 // The flag guards of the give and call steps. A guard that holds clears its flags and sets
 // objectSync to its reset value; one that fails changes nothing.
