@@ -14,6 +14,7 @@
 
 #include "scenes/scene_ids.h"
 #include "scenes/subject/subject_frame.h"
+#include "scenes/subject/subject_geometry.h"
 
 namespace kesu {
 
@@ -34,16 +35,23 @@ struct GiveMember {
   HandledCodes handled;
   // Both: stepLength and walkStride 20, the walks take walkStride. StepLengthOnly: walkStride
   // is never written and the member takes stepLength wherever the others take the stride.
-  WalkUnits walkUnits;
-  double reachLeftUpperArm;  // first angle of the left-hand chain of code 3
-  double liftLeftUpperArm;   // ... of codes 5 and 6
-  GivePlace code12Place;
-  bool code14CallsOver;  // code 14 is the call over of code 64 (else: give at G)
-  std::array<float, 2> callMarkWidths;  // the dotted bars of the call over, first and second leg
-  bool yellowBlinkAt19;   // code 19: on the object's turn, the yellow hold figure blinks twice at the object
-  std::array<FigurePlace, 3> closingPlaces;  // the standing figure of codes 31, 32, 33
-  bool acknowledgesEating;  // codes 15-18 clear the flags of the eating turn
-  FigurePlace stillPlace;   // the standing figure of the still picture (answer-still members)
+  WalkUnits walkUnits = WalkUnits::Both;
+  bool walkerIsSubject = false;  // the frame puts the walker at the subject's place at every call
+  double reachLeftUpperArm = 2.0;  // first angle of the left-hand chain of code 3
+  double liftLeftUpperArm = 1.5;   // ... of codes 5 and 6
+  bool stampsClockAt7 = true;      // code 7 takes the clock as the end of the action
+  bool resetsSyncFloat = true;     // the object-sync resets also clear objectSyncFloat
+  GivePlace code12Place = GivePlace::Giver;
+  bool code14CallsOver = false;  // code 14 is the call over of code 64 (else: give at G)
+  std::array<float, 2> callMarkWidths{0.5f, 0.2f};  // the dotted bars of the call over, first and second leg
+  bool wishFaceAt62And64 = false;  // the figures of 62 and 64 widen the mouth by the wish flag (0.41 + wishFlag)
+  bool code61HandPoints = false;   // code 61 publishes the hand points of the call (else: nothing)
+  FlagGuard code63Guard = FlagGuard::C;
+  bool code63HandPoints = true;  // code 63 publishes the hand points at the second figure
+  bool yellowBlinkAt19 = false;  // code 19: on the object's turn, the yellow hold figure blinks twice at the object
+  std::array<FigurePlace, 3> closingPlaces{};  // the standing figure of codes 31, 32, 33
+  bool acknowledgesEating = false;  // codes 15-18 clear the flags of the eating turn
+  FigurePlace stillPlace{};        // the standing figure of the still picture (answer-still members)
 };
 
 // The member of `id` (a giving scene).

@@ -19,8 +19,11 @@ const StickPose* fixedPose(SubjectPose pose) {
     case SubjectPose::Hold: return &kPoseStand;
     case SubjectPose::Standing: return &kPoseOfferOut;
     case SubjectPose::ArmOut: return &kPoseOfferLow;
+    case SubjectPose::HoldRaised: return &kPoseHoldRaised;
     case SubjectPose::Walk1:
-    case SubjectPose::Walk2: break;
+    case SubjectPose::Walk2:
+    case SubjectPose::CarryStride1:
+    case SubjectPose::CarryStride2: break;
   }
   return nullptr;
 }
@@ -38,7 +41,14 @@ StickPose subjectPose(SubjectPose pose, int x, int y, int swing) {
 
 StickPose subjectPose(SubjectPose pose, int x, int y, FaceFactors face, int swing) {
   const StickPose* fixed = fixedPose(pose);
-  StickPose p = fixed != nullptr ? poseAt(*fixed, x, y) : walkingPose(x, y, swing, pose == SubjectPose::Walk1 ? 1 : 2);
+  const bool firstLeg = pose == SubjectPose::Walk1 || pose == SubjectPose::CarryStride1;
+  StickPose p = fixed != nullptr ? poseAt(*fixed, x, y) : walkingPose(x, y, swing, firstLeg ? 1 : 2);
+  if (pose == SubjectPose::CarryStride1 || pose == SubjectPose::CarryStride2) {
+    if (!firstLeg) p.rightForearmAngle = 1.4f;
+    p.leftForearmAngle = 2;
+    p.rightHandAngle1 = 0.11f, p.rightHandAngle2 = 0.005f;
+    p.leftHandAngle1 = 2.6f, p.leftHandAngle2 = 3.9f;
+  }
   p.eyeScale = face.first;
   p.mouthScale = face.second;
   return p;
