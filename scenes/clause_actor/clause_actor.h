@@ -8,8 +8,8 @@
 // plays the same codes from the object script, and the two take turns through stepSync.
 //
 // This header holds the pieces that the templates, the receivers and the other pronoun object
-// scenes use alike: the named poses, the pairs of the blackboard a member reads, the hand
-// points, the carry values and the one parametrised walk.
+// scenes use alike (namespace kesu::clause): the named poses, the pairs of the blackboard a
+// member reads, the hand points, the carry values and the one parametrised walk.
 #pragma once
 
 #include <cstdint>
@@ -20,7 +20,7 @@
 #include "scenes/stick_poses.h"
 #include "scenes/walk.h"
 
-namespace kesu {
+namespace kesu::clause {
 
 // --- the named poses of the clause actors (the angles are in stick_poses.h) ---
 inline constexpr StickPose standPose = kPoseStand;
@@ -99,4 +99,4 @@ struct ActorWalk {
 // computed from the walk values) at the start point.
 WalkResult walkActor(const SceneCall& call, const ActorWalk& walk);
 
-}  // namespace kesu
+}  // namespace kesu::clause

@@ -23,6 +23,8 @@
 namespace kesu {
 namespace {
 
+using namespace clause;
+
 enum class Template { Carry, Give };
 // What code 0 of a carry member labels: the relation mark of clause 2 or of clause 3.
 enum class RelationMark { None, Clause2, Clause3 };
