@@ -91,6 +91,13 @@ constexpr std::array kMembers = {
            .handOverPlace = kObject3Pair, .markTarget = kObject3Pair, .awayTarget = kObject3Pair,
            .awayFallbackAim = WalkAim::Back, .mark = RelationMark::None, .code17 = Code17::WaitThenWalkAway,
            .code8PutDown = false},
+    Member{.id = SceneId::sceneMe11000020, .kind = Template::Give, .actor = kClause2SubjectPair, .approachCode = 1,
+           .target = kObject2Pair, .approachFallback = WalkAim::Standard, .standPoint = kPutDownPair,
+           .restoresStandPoint = true, .standPointAtWalkEnd = false, .ownStride = std::nullopt,
+           .carryTarget = kObject2Pair, .carryFallsBack = false, .carrySubjectX = kWalkerPair,
+           .handOverPlace = kObject2Pair, .markTarget = kObject2Pair, .awayTarget = kObject2Pair,
+           .awayFallbackAim = WalkAim::Back, .mark = RelationMark::None, .code17 = Code17::WaitThenWalkAway,
+           .code8PutDown = false},
 };
 
 const Member& member(SceneId id) {
@@ -505,5 +512,6 @@ void sceneHe11000010() { playClauseActor(SceneId::sceneHe11000010); }
 void sceneHe11000020() { playClauseActor(SceneId::sceneHe11000020); }
 void sceneMe11000010() { playClauseActor(SceneId::sceneMe11000010); }
 void sceneMe11000030() { playClauseActor(SceneId::sceneMe11000030); }
+void sceneMe11000020() { playClauseActor(SceneId::sceneMe11000020); }
 
 }  // namespace kesu
