@@ -6,6 +6,7 @@
 #include "driver/read_out.h"
 #include "driver/sentence_state.h"
 #include "driver/slot_dispatch.h"
+#include "driver/solutions.h"
 #include "driver/word_loop.h"
 #include "lexicon/script_board.h"
 #include "scenes/blackboard.h"
@@ -22,6 +23,7 @@ const SentenceStage kStages[] = {
     complexSentenceStage,
     readOutStage,
     slotDispatchStage,
+    solutionsStage,
 };
 
 // The token count of sentence i; 0 past the last sentence.

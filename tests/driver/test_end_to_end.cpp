@@ -164,5 +164,17 @@ TEST_F(EndToEnd, TheRunWaitsForTheSignal) {
   EXPECT_EQ(read(kSignalName), "1");
 }
 
+TEST_F(EndToEnd, AOneWordSentenceIsRebuiltWithTheSprite) {
+  useExample("10-rise");
+  ProgramRun run = runKesu(dir_);
+  EXPECT_EQ(run.status, 0);
+  // Read aloud only (no plus0 line), then the one-word solution and the sentence end.
+  const std::string end = "起_ss20200000v-----独词句重构显示-------------------"
+                          "---------i036 0------------------0------------";
+  ASSERT_GE(run.console.size(), end.size());
+  EXPECT_EQ(run.console.substr(run.console.size() - end.size()), end);
+  EXPECT_EQ(run.console.find("plus0"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace kesu
