@@ -6,15 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/gbk_codec.h"  // isGbkLead, gbkToUtf8, utf8ToGbk
+
 namespace kesu {
-
-// A byte that opens a two-byte GBK character.
-constexpr bool isGbkLead(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
-
-// GBK -> UTF-8. Bytes that do not form a valid GBK character become '?'.
-std::string gbkToUtf8(std::string_view gbk);
-// UTF-8 -> GBK. Characters that GBK cannot hold and invalid bytes become '?'.
-std::string utf8ToGbk(std::string_view utf8);
 
 // Position of the first single-byte character `c` at or after `from`, stepping over two-byte
 // GBK characters so that a trail byte equal to `c` is never taken for it. npos if none.

@@ -15,6 +15,11 @@ namespace kesu {
 
 Settings g_settings;
 
+namespace {
+// The platform layer reads its run options from g_settings and resolves paths with hostPath.
+[[maybe_unused]] const bool g_platformBound = (bindRunOptions(&g_settings, [](std::string_view p) { return hostPath(p); }), true);
+}  // namespace
+
 std::string usageText() {
   return "usage: kesu [options]\n"
          "  --drive-d DIR      directory that stands for drive d: (default $KESU_DRIVE_D, else ./d)\n"

@@ -6,9 +6,10 @@
 #include <string>
 #include <string_view>
 
-namespace kesu {
+#include "platform/run_options.h"  // RunOptions, SpeechMode
+#include "platform/screen.h"       // the screen and console sizes
 
-enum class SpeechMode { Espeak, Off };
+namespace kesu {
 
 struct PathTable {
   // Hand-over with the front end.
@@ -31,10 +32,11 @@ struct PathTable {
 };
 
 struct NumberTable {
-  int screenWidth = 3280;
-  int screenHeight = 1858;
-  int consoleWidth = 800;
-  int consoleHeight = 30;
+  // The sizes of the platform's screen and console surface (defined there, once).
+  int screenWidth = kScreenWidth;
+  int screenHeight = kScreenHeight;
+  int consoleWidth = kConsoleSurfaceWidth;
+  int consoleHeight = kConsoleSurfaceHeight;
   int annotationReadLimit = 1000;  // bytes read of the annotation file
   int parameterReadLimit = 200;    // bytes read of the parameter file
   int signalReadLimit = 100;       // bytes read of the signal file
@@ -42,15 +44,13 @@ struct NumberTable {
   int positionParseLimit = 199;    // bytes of a position text that are parsed
 };
 
-struct Settings {
+// The run options the platform layer reads (headless, speed, speech, framesDir) come from
+// RunOptions; g_settings hands them to the layer when the program starts.
+struct Settings : RunOptions {
   PathTable paths;
   NumberTable numbers;
-  // Run options.
+  // Run options of the program itself.
   std::string driveD = "./d";   // directory that stands for drive d:
-  bool headless = false;        // never open a window, even when a display exists
-  double speed = 1.0;           // pacing factor; 0 = no waiting
-  SpeechMode speech = SpeechMode::Espeak;
-  std::string framesDir;        // when set, a PNG of the screen after every scene step
   bool exitWhenDone = false;    // after the last sentence, act as if the main window closed
 };
 

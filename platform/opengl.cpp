@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "common/settings.h"
+#include "platform/run_options.h"
 #include "platform/opengl.h"
 #include "platform/screen.h"
 #include "platform/state.h"
@@ -74,7 +74,7 @@ void makeRoomForContext() {
 }
 
 bool displayAvailable() {
-  if (g_settings.headless) return false;
+  if (runOptions().headless) return false;
   const char* d = std::getenv("DISPLAY");
   if (d == nullptr || *d == '\0') return false;
   Display* dpy = XOpenDisplay(nullptr);

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "common/settings.h"
+#include "platform/run_options.h"
 
 namespace kesu {
 
@@ -25,7 +25,7 @@ Picture loadPictureHost(const std::string& hostFileName) {
   return p;
 }
 
-Picture loadPicture(std::string_view systemPath) { return loadPictureHost(hostPath(systemPath)); }
+Picture loadPicture(std::string_view systemPath) { return loadPictureHost(hostFileName(systemPath)); }
 
 std::vector<std::uint8_t> bottomUpBgrRows(const Picture& picture) {
   if (!picture.ok) return {};

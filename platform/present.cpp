@@ -13,8 +13,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "common/gbk.h"
-#include "common/settings.h"
+#include "platform/gbk_codec.h"
+#include "platform/run_options.h"
 #include "platform/process.h"
 #include "platform/raster.h"
 #include "platform/screen.h"
@@ -37,7 +37,7 @@ bool displayEnvironment() {
 
 bool openPresentation() {
   g_platform.presentationTried = true;
-  if (g_settings.headless || !displayEnvironment()) return false;
+  if (runOptions().headless || !displayEnvironment()) return false;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
   SDL_DisplayMode mode;
   int maxW = 1280, maxH = 800;
@@ -249,7 +249,7 @@ void presentNow() {
 void keepPresentationAlive() {
   reapChildren();
   if (!g_platform.presentationOpen) {
-    if (g_platform.presentationTried || g_settings.headless) return;
+    if (g_platform.presentationTried || runOptions().headless) return;
     if (!openPresentation()) return;
   }
   pumpPresentationEvents();
@@ -305,11 +305,11 @@ void markStepEnd() {
   flushPendingGlFrames();
   if (g_platform.presentationOpen && g_platform.screenDirty) presentNow();
   else keepPresentationAlive();
-  if (g_settings.framesDir.empty()) return;
-  if (!ensureFramesDir(g_settings.framesDir)) return;
+  if (runOptions().framesDir.empty()) return;
+  if (!ensureFramesDir(runOptions().framesDir)) return;
   char name[32];
   std::snprintf(name, sizeof name, "/frame-%06d.png", g_platform.framesWritten + 1);
-  if (writeScreenPng(g_settings.framesDir + name)) ++g_platform.framesWritten;
+  if (writeScreenPng(runOptions().framesDir + name)) ++g_platform.framesWritten;
 }
 
 int framesWritten() { return g_platform.framesWritten; }

@@ -11,8 +11,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "common/gbk.h"
-#include "common/settings.h"
+#include "platform/gbk_codec.h"
+#include "platform/run_options.h"
 #include "platform/screen.h"
 #include "platform/state.h"
 
@@ -73,11 +73,12 @@ bool speakWithEngine(std::string_view gbkText) {
     g_processSink.speech.push_back(std::move(argv));
     return true;
   }
-  if (g_settings.speech == SpeechMode::Off) return true;
+  if (runOptions().speech == SpeechMode::Off) return true;
   if (spawnProgram(argv, true) < 0) {
-    static bool told = false;  // say once per run that speech is unavailable
-    if (!told) std::fputs("kesu: espeak-ng could not be started; sentences are not spoken\n", stderr);
-    told = true;
+    // Said once per run: every later sentence would fail the same way.
+    if (!g_platform.speechUnavailableTold)
+      std::fputs("kesu: espeak-ng could not be started; sentences are not spoken\n", stderr);
+    g_platform.speechUnavailableTold = true;
     return false;
   }
   return true;
@@ -98,7 +99,7 @@ bool speechTextOfScript(std::string_view line, std::string& gbkText) {
 }
 
 bool runSpeechScript(std::string_view systemPath) {
-  std::ifstream in(hostPath(systemPath), std::ios::binary);
+  std::ifstream in(hostFileName(systemPath), std::ios::binary);
   if (!in) return false;
   std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::string text;
@@ -107,7 +108,7 @@ bool runSpeechScript(std::string_view systemPath) {
 }
 
 bool shellOpen(std::string_view systemPath) {
-  std::string path = hostPath(systemPath);
+  std::string path = hostFileName(systemPath);
   if (!path.empty() && path[0] == '-') path = "./" + path;  // never taken for an option
   std::vector<std::string> argv{"xdg-open", path};
   if (g_processSink.recording) {

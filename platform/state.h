@@ -108,6 +108,8 @@ struct PlatformState {
 
   // Children started without waiting, reaped later.
   std::vector<int> children;
+  // Whether the run has been told that the speech engine could not be started.
+  bool speechUnavailableTold = false;
 
   PlatformState();
   // Everything but the console window, its first context, the clock and the font engine

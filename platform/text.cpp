@@ -1,4 +1,4 @@
-// Text: GBK bytes -> code points (iconv through common/gbk.h) -> FreeType glyphs, rendered
+// Text: GBK bytes -> code points (iconv through platform/gbk_codec.h) -> FreeType glyphs, rendered
 // without anti-aliasing so that every pixel is either text or background colour.
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
@@ -16,7 +16,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "common/gbk.h"
+#include "platform/gbk_codec.h"
 #include "platform/state.h"
 #include "platform/text_render.h"
 

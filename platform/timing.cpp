@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "common/settings.h"
+#include "platform/run_options.h"
 #include "platform/screen.h"
 #include "platform/state.h"
 
@@ -24,7 +24,7 @@ void pace(std::uint64_t count) {
   rec.totalCount += count;
   rec.lastCount = count;
   keepPresentationAlive();
-  double speed = g_settings.speed;
+  double speed = runOptions().speed;
   if (!(speed > 0) || count == 0) return;
   double ns = static_cast<double>(count) * speed;
   if (!std::isfinite(ns) || ns > 3.6e12) ns = 3.6e12;  // an hour at most

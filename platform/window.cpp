@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "common/gbk.h"
 #include "platform/gdi.h"
 #include "platform/screen.h"
 #include "platform/state.h"
@@ -113,6 +112,7 @@ void PlatformState::reset() {
   framesWritten = 0;
   framesDirReady = false;
   pace = PaceRecord{};
+  speechUnavailableTold = false;
 }
 
 WindowRecord* windowRecord(WindowHandle window) {

@@ -1,5 +1,6 @@
 #include "scenes/gl_scene.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/window.h"
@@ -26,7 +27,10 @@ void setScenePixelFormat(DcHandle dc) {
 }
 
 void resizeGlViewport(int width, int height) {
-  if (height == 0) height = 1;
+  // A size below 1 would reach glViewport as an error (negative) or gluPerspective as a
+  // division by zero (height) or a degenerate projection (width).
+  width = std::max(width, 1);
+  height = std::max(height, 1);
   glViewport(0, 0, width, height);
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
@@ -89,6 +93,12 @@ void readBackScenePoint(bool subject) {
   }
   gluUnProject(winX, winY, depth, b.glModelviewMatrix.data(), b.glProjectionMatrix.data(), b.glViewport.data(), out[0],
                out[1], out[2]);
+}
+
+void releaseSceneGlContext(GlContextHandle context, DcHandle dc) {
+  makeGlCurrent(DcHandle::Null, GlContextHandle::Null);
+  deleteGlContext(context);
+  releaseDc(dcWindow(dc), dc);
 }
 
 namespace {
@@ -212,12 +222,7 @@ void drawCylinderFigure(int frames, int width, int height, float angleStep, floa
     glEnd();
     swapBuffers(g_shared.sceneDc);
   }
-  if (release != 0) {
-    const GlContextHandle context = currentGlContext();
-    makeGlCurrent(DcHandle::Null, GlContextHandle::Null);
-    deleteGlContext(context);
-    releaseDc(dcWindow(g_shared.sceneDc), g_shared.sceneDc);
-  }
+  if (release != 0) releaseSceneGlContext(currentGlContext(), g_shared.sceneDc);
 }
 
 int onIdleRotatePicture() {

@@ -17,7 +17,7 @@ extern const PixelFormatRequest g_pixelFormat;
 void setScenePixelFormat(DcHandle dc);
 // Viewport (0, 0, width, height) and a perspective of 50 degrees, aspect width / height
 // (single precision), near 0.1, far 100; leaves the model-view matrix current and reset. A
-// height of 0 is taken as 1.
+// width or height below 1 is taken as 1.
 void resizeGlViewport(int width, int height);
 // A flat view of -50 to 50 in x and y: magenta clear colour, white current colour, flat
 // shading; leaves the projection matrix current. The arguments are not read.
@@ -29,6 +29,9 @@ int initGlState();
 // Makes a rendering context for the scene window of `dc` current (after giving the window the
 // scenes' pixel format). The context lives as long as its window can be drawn into.
 GlContextHandle openSceneGlContext(DcHandle dc);
+// The end of a scene's OpenGL: makes no context current, deletes `context` and releases the
+// drawing context `dc` (of its window). Every OpenGL scene ends its context this way.
+void releaseSceneGlContext(GlContextHandle context, DcHandle dc);
 // Reads the matrices and the viewport into the blackboard, then the depth at the window
 // point of the object pair (or of the subject pair) and un-projects that point: posXb, posYb,
 // posZb (or posX0, posY0, posZ0). A point outside the viewport reads depth 0.
@@ -42,7 +45,7 @@ void drawSphereAt(float angle, float x, float y, float z, float axisX, float axi
 void drawSpinningSquare();
 // A figure of ten cylinders and three axes, `frames` frames back to back, each set up with
 // resizeGlViewport(width, height) and initGlState. With `release` not 0 the current context
-// is given up and deleted afterwards and the scene context released.
+// and the scene's drawing context are released afterwards (releaseSceneGlContext).
 void drawCylinderFigure(int frames, int width, int height, float angleStep, float x, float y, float z,
                         float extraHeight, float slant, int release);
 // The idle callback of the picture scenes: turns the picture wall by 1.8 degrees (back to 0
