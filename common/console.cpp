@@ -15,6 +15,23 @@ void consoleConfigureFromEnvironment() {
   g_console.passThroughGbk = v != nullptr && (std::strcmp(v, "gbk") == 0 || std::strcmp(v, "GBK") == 0);
 }
 
+std::string consoleVisible(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    if ((c < 0x20 && c != '\n' && c != '\t') || c == 0x7F) {
+      static constexpr char kHex[] = "0123456789abcdef";
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 0xF];
+    } else {
+      out += ch;
+    }
+  }
+  return out;
+}
+
 void consoleWrite(std::string_view gbk) {
   if (g_console.capturing) {
     g_console.captured.append(gbk);
@@ -40,7 +57,7 @@ void consoleWrite(std::string_view gbk) {
     }
   }
   g_console.pendingLead = text.substr(whole);
-  std::string utf8 = gbkToUtf8(std::string_view(text).substr(0, whole));
+  const std::string utf8 = consoleVisible(gbkToUtf8(std::string_view(text).substr(0, whole)));
   std::fwrite(utf8.data(), 1, utf8.size(), g_console.out);
   std::fflush(g_console.out);
 }

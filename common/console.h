@@ -1,7 +1,11 @@
 // The console: one sink for all console text of the system. It receives GBK bytes exactly as
 // each text is defined (with or without line end) and writes them to standard output,
 // converted to the terminal's character set (UTF-8, or GBK unchanged when KESU_CONSOLE=gbk).
-// Tests capture the raw GBK bytes instead.
+// Passage bytes reach the console too (tokens, the passage copy, refusal messages), so in the
+// UTF-8 form every control byte other than newline and tab (the C0 bytes and DEL) is shown as
+// a visible escape ("\x1b"): an escape sequence in a token cannot clear or retitle the
+// terminal. KESU_CONSOLE=gbk keeps the raw bytes for those who pipe them on. Tests capture
+// the raw GBK bytes instead.
 #pragma once
 
 #include <cstdio>
@@ -22,6 +26,10 @@ extern ConsoleState g_console;
 
 // Reads KESU_CONSOLE from the environment.
 void consoleConfigureFromEnvironment();
+
+// `text` (UTF-8 or GBK: neither has a control byte inside a character) with every control
+// byte other than newline and tab written as "\x" and two lowercase hex digits.
+std::string consoleVisible(std::string_view text);
 
 // Writes GBK bytes to the console.
 void consoleWrite(std::string_view gbk);

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -24,20 +25,25 @@ bool SharedFile::openHost(const std::string& hostName, unsigned mode) {
   else if (access == kModeReadWrite) flags |= O_RDWR;
   else flags |= O_RDONLY;
   if (mode & kModeCreate) flags |= O_CREAT;  // truncated below, once the lock is held
-  int fd = ::open(hostName.c_str(), flags, 0644);
+  // Opened without blocking, so that a FIFO or device in place of the file cannot hold the
+  // open for ever; only regular files are kept (a directory or FIFO fails with EINVAL).
+  int fd = ::open(hostName.c_str(), flags | O_NONBLOCK, 0644);
   if (fd < 0) return false;
+  auto fail = [fd](int error) {
+    ::close(fd);
+    errno = error;  // the caller may tell a held lock (EWOULDBLOCK) from other failures
+    return false;
+  };
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) return fail(errno);
+  if (!S_ISREG(info.st_mode)) return fail(EINVAL);
+  if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) return fail(errno);
   unsigned share = mode & 0x70;
   int lock = 0;
   if (share == kShareDenyWrite) lock = (access == kModeRead) ? LOCK_SH : LOCK_EX;
   else if (share == kShareExclusive || share == kShareDenyRead) lock = LOCK_EX;
-  if (lock != 0 && ::flock(fd, lock | LOCK_NB) != 0) {
-    ::close(fd);
-    return false;
-  }
-  if ((mode & kModeCreate) && ::ftruncate(fd, 0) != 0) {
-    ::close(fd);
-    return false;
-  }
+  if (lock != 0 && ::flock(fd, lock | LOCK_NB) != 0) return fail(errno);
+  if ((mode & kModeCreate) && ::ftruncate(fd, 0) != 0) return fail(errno);
   fd_ = fd;
   return true;
 }

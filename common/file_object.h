@@ -2,7 +2,8 @@
 // close. Sharing modes become advisory locks (flock): "deny write" takes a shared lock that
 // a writer's exclusive lock cannot get while the file is open, and a writer that denies
 // writers takes an exclusive lock. A lock that cannot be had makes the open fail, as a
-// sharing violation did.
+// sharing violation did (errno EWOULDBLOCK). Only regular files open: a directory, FIFO or
+// device fails at once (errno EINVAL), without blocking.
 #pragma once
 
 #include <cstddef>

@@ -89,6 +89,15 @@ ComponentSide ClauseView::side(int component) const {
   return ComponentSide{positions[component], *words[component], *categories[component], starts[component]};
 }
 
+std::span<const int> ClauseView::ownPositions(int component) const {
+  const std::span<const int> list = positions[component];
+  if (!ownCounts) return list;
+  const auto size = static_cast<int>(list.size());
+  const int begin = std::clamp(starts[component], 0, size);
+  const int end = std::clamp(begin + std::max((*ownCounts)[component], 0), begin, size);
+  return list.subspan(static_cast<std::size_t>(begin), static_cast<std::size_t>(end - begin));
+}
+
 ClauseView wordLoopView(const ComponentSpans& lists) {
   ClauseView view;
   view.positions = lists;
@@ -135,11 +144,18 @@ int secondComponentOf(CollocationKind kind) {
 
 void runModifierRow(const CollocationCheckSpec& row, const ClauseView& view, const ModifierPairs& pairing,
                     int wordNumber, PairForm form) {
+  const int first = firstComponentOf(row.kind);
+  const int second = secondComponentOf(row.kind);
+  // The pair list of the embedded lists holds the pairs of every group in sentence order; a
+  // group judges its own, numbered from 0 like its phrases.
+  const PairList ownPairs = view.ownCounts ? groupOwnPairs(pairsOf(pairing, row.kind), view.ownPositions(first),
+                                                           view.ownPositions(second))
+                                           : PairList{};
   const ModifierCheckSources sources{wordNumber,
-                                     pairsOf(pairing, row.kind),
+                                     view.ownCounts ? std::span<const int>(ownPairs) : pairsOf(pairing, row.kind),
                                      sequenceOf(pairing, row.kind),
-                                     view.side(firstComponentOf(row.kind)),
-                                     view.side(secondComponentOf(row.kind)),
+                                     view.side(first),
+                                     view.side(second),
                                      form};
   runModifierCheck(row, sources);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -43,8 +44,14 @@ struct ClauseView {
   std::array<const TextSlots*, 7> words{};
   std::array<const TextSlots*, 7> categories{};
   std::array<int, 7> starts{};
+  // An embedded group of a sentence with two or three groups: entries starts[c] to
+  // starts[c] + ownCounts[c] - 1 of each shared list are the group's own words, and a check
+  // takes only the pairs that lie wholly among them, numbered from 0.
+  std::optional<std::array<int, 7>> ownCounts;
 
   ComponentSide side(int component) const;
+  // The group's own entries of a component's list (the whole list without ownCounts).
+  std::span<const int> ownPositions(int component) const;
 };
 
 // The main clause of a sentence without embedded words: the word loop's slots.

@@ -541,7 +541,11 @@ void checkThreeEmbeddedGroups() {
   const ComponentSpans embeddedLists = spansOf(g_sentence.embeddedComponentLists);
   const ClauseView mainView = orderedView(mainLists, mainSlots);
   std::array<ClauseView, 3> groupViews;
-  for (int g = 0; g < 3; ++g) groupViews[g] = orderedView(embeddedLists, a.groupSlots[kEmbeddedGroup0 + g]);
+  for (int g = 0; g < 3; ++g) {
+    groupViews[g] = orderedView(embeddedLists, a.groupSlots[kEmbeddedGroup0 + g]);
+    groupViews[g].ownCounts.emplace();
+    for (int c = kSubject; c <= kComplement; ++c) (*groupViews[g].ownCounts)[c] = a.embeddedGroupCounts[g][c];
+  }
   for (int c = kSubject; c <= kComplement; ++c) {
     groupViews[1].starts[c] = a.embeddedGroupCounts[0][c];
     groupViews[2].starts[c] = a.embeddedGroupCounts[0][c] + a.embeddedGroupCounts[1][c];

@@ -323,9 +323,15 @@ void checkTwoEmbeddedGroups() {
   const ComponentSpans mainLists = spansOf(g_sentence.mainComponentLists);
   const ComponentSpans embeddedLists = spansOf(g_sentence.embeddedComponentLists);
   const ClauseView mainView = orderedView(mainLists, mainSlots);
-  const ClauseView group0View = orderedView(embeddedLists, a.groupSlots[kEmbeddedGroup0]);
+  ClauseView group0View = orderedView(embeddedLists, a.groupSlots[kEmbeddedGroup0]);
   ClauseView group1View = orderedView(embeddedLists, a.groupSlots[kEmbeddedGroup1]);
-  for (int c = kSubject; c <= kComplement; ++c) group1View.starts[c] = a.embeddedGroupCounts[0][c];
+  group0View.ownCounts.emplace();
+  group1View.ownCounts.emplace();
+  for (int c = kSubject; c <= kComplement; ++c) {
+    group1View.starts[c] = a.embeddedGroupCounts[0][c];
+    (*group0View.ownCounts)[c] = a.embeddedGroupCounts[0][c];
+    (*group1View.ownCounts)[c] = a.embeddedGroupCounts[1][c];
+  }
   auto mainCount = [](int c) { return g_sentence.mainComponentLists[c].count; };
   auto embeddedCount = [](int c) { return g_sentence.embeddedComponentLists[c].count; };
 

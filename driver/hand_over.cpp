@@ -2,8 +2,11 @@
 
 #include <poll.h>
 #include <sys/inotify.h>
+#include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
@@ -20,6 +23,14 @@ namespace kesu {
 namespace {
 
 constexpr const char* kOpenFailed = "创建文件失败！";
+
+// The open-failure message of a hand-over file: the system's text, then the file's name, and
+// "不是普通文件" when something other than a regular file stands in its place.
+void reportOpenFailure(const std::string& systemPath) {
+  struct stat info {};
+  const bool notRegular = ::stat(hostPath(systemPath).c_str(), &info) == 0 && !S_ISREG(info.st_mode);
+  consoleWriteLine(std::string(kOpenFailed) + systemPath + (notRegular ? "不是普通文件" : ""));
+}
 
 // Watches the directory that holds the signal file with inotify, so the wait wakes as soon as
 // a file there is written, created, moved in or changed. While that directory does not
@@ -141,10 +152,22 @@ void waitForSignal(bool watchDirectory) {
   DirectoryWatch watch(slash == std::string::npos ? std::string(".") : file.substr(0, slash == 0 ? 1 : slash),
                        watchDirectory);
   int signal = 0;
+  bool reported = false;
   for (;;) {
     int value = 0;
-    if (readSignalValue(value)) signal = value;  // a failed open keeps the last value
-    if (signal == 2) return;
+    if (readSignalValue(value)) {
+      signal = value;
+      reported = false;
+    } else if (!reported && ::access(file.c_str(), F_OK) == 0) {
+      // Something that is no regular file (a FIFO, a directory) stands in the signal file's
+      // place: say so once, and go on waiting for the front end to write the real file.
+      struct stat info {};
+      if (::stat(file.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        reportOpenFailure(run.signalPath);
+        reported = true;
+      }
+    }
+    if (signal == 2) return;  // a failed open keeps the last value
     watch.waitForChange();
     keepPresentationAlive();  // a shown screen stays responsive while the front end works
   }
@@ -159,7 +182,7 @@ void readPassage() {
 
   auto readText = [](SharedFile& file, const std::string& path, int limit, std::string& into) {
     if (!file.open(path, kModeRead)) {
-      consoleWrite(kOpenFailed);
+      reportOpenFailure(path);
       return;
     }
     std::string text = file.readUpTo(static_cast<std::size_t>(limit));
@@ -171,12 +194,31 @@ void readPassage() {
   readText(run.annotationFile, run.annotationPath, settings.numbers.annotationReadLimit, g_shared.annotatedText);
   readText(run.parameterFile, run.parameterPath, settings.numbers.parameterReadLimit, g_shared.parameterText);
 
-  if (!run.signalFile.open(run.signalPath, kModeCreate | kModeWrite | kShareDenyWrite)) {
-    consoleWrite(kOpenFailed);
-    return;
+  writeAcknowledgement(kAcknowledgeRetryMs);
+}
+
+bool writeAcknowledgement(int retryMs) {
+  RunState& run = g_run;
+  if (run.signalPath.empty()) run.signalPath = g_settings.paths.replySignal;
+  auto nowMs = [] {
+    timespec t{};
+    ::clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+  };
+  const long long giveUp = nowMs() + std::max(retryMs, 0);
+  // The front end may hold its lock on the signal file at this moment: try again until it
+  // lets go or the time is up. Any other failure (no directory, not a regular file) is final.
+  while (!run.signalFile.open(run.signalPath, kModeCreate | kModeWrite | kShareDenyWrite)) {
+    if (errno != EWOULDBLOCK || nowMs() >= giveUp) {
+      reportOpenFailure(run.signalPath);
+      return false;
+    }
+    ::poll(nullptr, 0, kAcknowledgeRetryStepMs);
   }
-  if (!run.signalFile.write("0")) consoleWrite(kOpenFailed);
+  const bool written = run.signalFile.write("0");
   run.signalFile.close();
+  if (!written) reportOpenFailure(run.signalPath);
+  return written;
 }
 
 }  // namespace kesu

@@ -35,7 +35,17 @@ void waitForSignal(bool watchDirectory);
 // Reads up to 1000 bytes of the annotation file into g_shared.annotatedText and up to 200
 // bytes of the parameter file into g_shared.parameterText (each cut at its first NUL byte),
 // then writes "0" into the signal file. Every file that cannot be opened prints
-// "创建文件失败！" and the run goes on with what it has.
+// "创建文件失败！" followed by the file's name (and "不是普通文件" when a directory, FIFO or
+// device stands in its place, which is refused without blocking) on a line of its own, and
+// the run goes on with what it has.
 void readPassage();
+
+// The acknowledgement: writes "0" into the signal file. While the front end holds its lock on
+// the file the write is tried again every kAcknowledgeRetryStepMs for up to `retryMs`; then,
+// or at once on any other failure, the open-failure message naming the file is printed and
+// false returned (the front end then sees no "0").
+inline constexpr int kAcknowledgeRetryMs = 2000;
+inline constexpr int kAcknowledgeRetryStepMs = 10;
+bool writeAcknowledgement(int retryMs);
 
 }  // namespace kesu

@@ -26,9 +26,42 @@ std::size_t charLength(std::string_view text, std::size_t i) {
   return 1;
 }
 
+// A token as a refusal message quotes it: whole GBK characters and single bytes below 0x80
+// as they stand, every other byte (a lead byte without its trail byte, 0x80, 0xFF) as "\x"
+// and two hex digits, so that an incomplete character cannot swallow the closing quote.
+std::string quotedToken(std::string_view token) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out;
+  for (std::size_t i = 0; i < token.size();) {
+    const std::size_t n = charLength(token, i);
+    const auto c = static_cast<unsigned char>(token[i]);
+    if (n == 1 && c >= 0x80) {
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 0xF];
+    } else {
+      out.append(token.substr(i, n));
+    }
+    i += n;
+  }
+  return out;
+}
+
 // "标注文本第N个词“token”" followed by what is wrong with it.
 std::string tokenFault(std::size_t index, std::string_view token, const char* what) {
-  return "标注文本第" + std::to_string(index + 1) + "个词“" + std::string(token) + "”" + what;
+  return "标注文本第" + std::to_string(index + 1) + "个词“" + quotedToken(token) + "”" + what;
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// What is wrong with the annotation of a token (from its '_' up to its '$'), or nullptr.
+const char* annotationFault(std::string_view annotation) {
+  if (annotation.size() < static_cast<std::size_t>(kShortestAnnotation)) return "的标注短于代码和词性";
+  if (annotation.substr(0, 3) != "_ss") return "的标注不以“_ss”开头";
+  if (!std::all_of(annotation.begin() + 3, annotation.begin() + 11, isDigit)) return "的代码不是八位数字";
+  if (!std::all_of(annotation.begin() + 11, annotation.end(), isLetter)) return "的词性不是字母";
+  return nullptr;
 }
 
 }  // namespace
@@ -98,12 +131,17 @@ std::string findPassageFault() {
     if (inside.empty()) return tokenFault(t, token, "缺少'_'") + tail;
     if (inside.size() > 1) return tokenFault(t, token, "含有多余的'_'") + tail;
     if (inside[0] == start) return tokenFault(t, token, "没有词文") + tail;
-    if (end - inside[0] < kShortestAnnotation) return tokenFault(t, token, "的标注短于代码和词性") + tail;
+    const std::string_view annotation =
+        text.substr(static_cast<std::size_t>(inside[0]), static_cast<std::size_t>(end - inside[0]));
+    if (const char* fault = annotationFault(annotation)) return tokenFault(t, token, fault) + tail;
     start = end + 1;
   }
   // Bytes after the last '$' (a line end, or a token cut off by the 1000-byte limit) belong
   // to no token and are never analysed.
 
+  // A counts file that is missing or holds nothing leaves no count at all; say so rather than
+  // call its one count of 0 not positive.
+  if (run.parameterChars.empty()) return "标注参数文件缺失或为空" + tail;
   long long sum = 0;
   for (std::size_t i = 0; i < run.p001.size(); ++i) {
     if (run.p001[i] < 1)

@@ -26,10 +26,11 @@ void indexTokens();
 std::vector<int> gbkBytePositions(std::string_view text, char c);
 
 // What is wrong with the prepared passage and its counts, as the console message that
-// refuses it; empty when the passage can be analysed. Checked: at least one token; every
-// token made of a word, one '_', an annotation at least as long as "_ss", eight digits and
-// a one-byte tag, and its '$'; at least one sentence, every count
-// at least 1, and the counts together no more than the tokens of the passage.
+// refuses it (naming the token at fault, quoted so that a broken character shows as "\x81");
+// empty when the passage can be analysed. Checked: at least one token; every token made of a
+// word, one '_', the annotation "ss", eight ASCII digits and a tag of one or more ASCII
+// letters, and its '$'; a counts file that is not missing or empty; every count at least 1,
+// and the counts together no more than the tokens of the passage.
 std::string findPassageFault();
 
 // The whole preparation, in order: str000 and the parameter copy, the counts, the token

@@ -62,7 +62,7 @@ void extractTriplesOver(const TripleSet& triples, const ComponentSide& firstWord
   const int headCount = scanned(heads);
   for (std::size_t t = 0; t < triples.size(); ++t) {
     const PositionTriple& triple = triples[t];
-    if (triple.first <= 0 || triple.head <= 0 || triple.nextHead <= 0) continue;
+    if (!triple.written) continue;
     auto appendMatches = [&](const ComponentSide& side, int count, int position) {
       for (int i = 0; i < count; ++i) {
         if (side.positions[static_cast<std::size_t>(i)] != position) continue;

@@ -92,10 +92,11 @@ void extractPairsClause(const SlotCodeTable& codes, std::span<const int> pairs, 
                         const ComponentSide& heads, PairSlots& slots);
 
 // --- Triples ---
-// For each triple t whose three positions are all above 0: appends to text slot t the text of
-// every first-word entry equal to its first position, then of every head entry equal to its
-// head, then to its next head, and the same categories to category slot t. Triples with a
-// position of 0 or less leave their slots as they were. Only indices 0..7 select a word.
+// For each triple t that its builder wrote: appends to text slot t the text of every
+// first-word entry equal to its first position, then of every head entry equal to its head,
+// then to its next head, and the same categories to category slot t. Triples not written leave
+// their slots as they were; a triple that begins at word 0 is written like any other. Only
+// indices 0..7 select a word.
 // extractTriples scans every entry of each list; extractTriplesBounded each list's valid prefix.
 void extractTriples(const TripleSet& triples, const ComponentSide& firstWords, const ComponentSide& heads,
                     TripleSlots& slots);

@@ -87,10 +87,19 @@ void joinPhrases(const PhraseJoinMember& member, const SlotCodeTable* codes, int
     slots.categoryAccumulator.clear();
   };
 
+  // A phrase holds only the modifiers of its own run: the walk starts on empty accumulators
+  // and empties them again wherever a run of adjacent positions begins, so modifiers that no
+  // head closed never join the next run's phrase or the other join of the same check.
+  auto emptyAccumulators = [&] {
+    slots.textAccumulator.clear();
+    slots.categoryAccumulator.clear();
+  };
+  emptyAccumulators();
   const int walk = std::min(count, entries);
   for (int i = 0; i < walk; ++i) {
     const auto at = [&](int j) { return sequence[static_cast<std::size_t>(j)]; };
     const int v = at(i);
+    if (i > 0 && !follows(at(i - 1), v)) emptyAccumulators();
     if (i + 1 < entries && follows(v, at(i + 1))) {
       if (auto k = modifierWindow.find(v)) {
         append(*k);

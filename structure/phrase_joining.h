@@ -14,8 +14,10 @@
 //  - else nothing.
 // Appending modifier k adds its text and category to the accumulators; closing at head k adds
 // the head's text (and, marked, its slot code) and category, copies the accumulators into slot
-// k and empties them. The accumulators are never emptied on entry or return: modifiers no head
-// closed begin the next phrase, also in the next join on the same slots.
+// k and empties them. The accumulators are also emptied when the walk starts and wherever an
+// entry does not follow its predecessor (a new run begins): a phrase holds only the modifiers
+// of its own run before its own head, and modifiers that no head closed are dropped, never
+// carried into a later run or into the other join of the same check.
 //
 // The unmarked joiners write PhraseSlots::texts, the marked ones PhraseSlots::markedTexts;
 // both write PhraseSlots::categories. Only a side's own list entries take part in the

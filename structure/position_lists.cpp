@@ -154,7 +154,7 @@ void coreSide(std::span<const int> firstWords, std::span<const int> heads, PairL
   for (std::size_t t = 0; 2 * t + 1 < pairs.size() && t < triples.size(); ++t) {
     const int head = pairs[2 * t + 1];
     const bool qualifies = std::any_of(nextHeads.begin(), nextHeads.end(), [head](int n) { return follows(head, n); });
-    if (qualifies) triples[t] = {pairs[2 * t], head, head + 1};
+    if (qualifies) triples[t] = {pairs[2 * t], head, head + 1, true};
   }
 }
 
@@ -190,7 +190,7 @@ void markedSide(const std::vector<int>& sequence, int bound, int firstValue, int
       if (pairs[2 * t + 1] != head) continue;
       // A head that is the clause's last has no next head: its triple is not formed.
       if (static_cast<std::size_t>(k) < headPositions.size())
-        triples[t] = {pairs[2 * t], head, headPositions[static_cast<std::size_t>(k)]};
+        triples[t] = {pairs[2 * t], head, headPositions[static_cast<std::size_t>(k)], true};
       break;
     }
   }
@@ -280,6 +280,20 @@ void buildClauseModifierPairs(const ComponentListView& clauseLists, ModifierPair
 
 void buildSecondClauseModifierPairs(const ComponentListView& clauseLists, ModifierPairs& out) {
   buildModifierPairsOnce(clauseLists, out);
+}
+
+PairList groupOwnPairs(std::span<const int> pairs, std::span<const int> ownFirstWords, std::span<const int> ownHeads) {
+  auto among = [](std::span<const int> list, int position) {
+    return std::find(list.begin(), list.end(), position) != list.end();
+  };
+  PairList own;
+  for (std::size_t e = 0; e + 1 < pairs.size(); e += 2) {
+    if (among(ownFirstWords, pairs[e]) && among(ownHeads, pairs[e + 1])) {
+      own.push_back(pairs[e]);
+      own.push_back(pairs[e + 1]);
+    }
+  }
+  return own;
 }
 
 void CoreTriples::clear() { *this = CoreTriples{}; }

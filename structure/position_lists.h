@@ -28,11 +28,14 @@ using PhraseSequence = std::vector<int>;
 using SlotIndexList = std::vector<int>;
 
 // First word, head and next head (subject, predicate, next predicate; or predicate, object,
-// next object). A triple with a position of 0 or less counts as absent.
+// next object). Position 0 is a word like any other (the first of its numbering, the usual
+// place of a subject): only `written`, set by the builder that formed the triple, tells a
+// triple from an absent one.
 struct PositionTriple {
   int first = 0;
   int head = 0;
   int nextHead = 0;
+  bool written = false;
   bool operator==(const PositionTriple&) const = default;
 };
 using TripleSet = std::array<PositionTriple, 4>;
@@ -118,6 +121,12 @@ void buildModifierPairsMainAndEmbedded(const ComponentListView& mainLists, Modif
 void buildClauseModifierPairs(const ComponentListView& clauseLists, ModifierPairs& out);
 void buildSecondClauseModifierPairs(const ComponentListView& clauseLists, ModifierPairs& out);
 
+// The pairs of `pairs` whose first word is among `ownFirstWords` and whose second word is
+// among `ownHeads`, in their order, numbered from 0: the pairs of one embedded group taken from
+// the pair list that all groups of the sentence share (the spans are the group's own entries
+// of the shared position lists).
+PairList groupOwnPairs(std::span<const int> pairs, std::span<const int> ownFirstWords, std::span<const int> ownHeads);
+
 // --- Core pairs and triples ---
 
 struct CoreTriples {
@@ -131,7 +140,8 @@ struct CoreTriples {
 
 // Subject-predicate and predicate-object pairs over the merged order of the two lists of each
 // side, and the triples (first word, head, head + 1) of pairs whose head begins a run of two
-// or more heads. Every result is replaced; triples that are not formed are all zero.
+// or more heads. Every result is replaced; triples that are not formed are all zero and not
+// written.
 void buildCoreTriples(std::span<const int> subjects, std::span<const int> predicates, std::span<const int> objects,
                       CoreTriples& out);
 // The same on the lists of one clause of a complex sentence.

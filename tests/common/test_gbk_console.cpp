@@ -66,5 +66,29 @@ TEST(Console, ConvertsToUtf8OnOutputAndKeepsSplitCharacters) {
   EXPECT_EQ(std::string(buf, n), std::string(reinterpret_cast<const char*>(u8"正确\n")) + gbk);
 }
 
+// Passage bytes reach the terminal through the console: control bytes other than newline and
+// tab are shown as escapes in the UTF-8 form, and kept raw with KESU_CONSOLE=gbk.
+TEST(Console, ShowsControlBytesAsEscapes) {
+  std::FILE* f = std::tmpfile();
+  ASSERT_NE(f, nullptr);
+  ConsoleState saved = g_console;
+  g_console = ConsoleState{};
+  g_console.out = f;
+  const std::string token = std::string("苹果\x1b[2J\x1b]0;title\x07") + "\t\r\x7f\x01\n";
+  consoleWrite(token);
+  g_console.passThroughGbk = true;
+  consoleWrite(token);
+  std::rewind(f);
+  char buf[256] = {};
+  std::size_t n = std::fread(buf, 1, sizeof buf, f);
+  std::fclose(f);
+  g_console = saved;
+  EXPECT_EQ(std::string(buf, n), std::string(reinterpret_cast<const char*>(u8"苹果")) +
+                                     "\\x1b[2J\\x1b]0;title\\x07\t\\x0d\\x7f\\x01\n" + token);
+  // A trail byte is never a control byte: characters whose trail byte looks like '[' or '\\'
+  // pass unchanged.
+  EXPECT_EQ(consoleVisible("\x81\x5b\x81\x5c"), "\x81\x5b\x81\x5c");
+}
+
 }  // namespace
 }  // namespace kesu

@@ -31,7 +31,9 @@ TEST_P(CheckFixtureTest, PrintsTheVerdictsAndCountsTheErrors) {
   expectRunValues(fixture);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, CheckFixtureTest, ::testing::Values("main_pairs", "main_phrase", "main_triple", "one_group", "two_groups", "three_groups", "long_joins", "three_groups_touching", "four_groups"));
+INSTANTIATE_TEST_SUITE_P(Shapes, CheckFixtureTest, ::testing::Values("main_pairs", "main_phrase", "main_triple", "one_group", "two_groups", "three_groups", "long_joins", "three_groups_touching", "four_groups",
+                                           "main_leftover_modifiers", "main_triple_at_word_zero",
+                                           "two_groups_pairs_in_both"));
 
 TEST(CollocationCheck, VerdictLiteralsCarryTheVerdictNumberWhereTheyHoldItsMark) {
   const VerdictLiterals numbered = allVerdicts("---主语谓语--搭配正确#。");

@@ -150,7 +150,8 @@ TEST_F(EndToEnd, MissingAnnotationAndParameterFiles) {
   ProgramRun run = runKesu(dir_);
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.console,
-            "创建文件失败！创建文件失败！----------p001-----------0-------n036------1"
+            "创建文件失败！d:\\标注0.txt\n创建文件失败！d:\\标注参数0.txt\n"
+            "----------p001-----------0-------n036------1"
             "-----------str000---------------------str000中分格符数组p0f0[]----"
             "\n标注文本中没有任何词，本段不作分析。\n");
 }

@@ -1,4 +1,12 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <climits>
 #include <future>
@@ -6,6 +14,7 @@
 #include <thread>
 
 #include "common/console.h"
+#include "common/settings.h"
 #include "common/shared_objects.h"
 #include "driver/hand_over.h"
 #include "driver/sentence_state.h"
@@ -107,18 +116,104 @@ TEST_F(HandOverFiles, ReadPassageStopsAtANulByte) {
   EXPECT_EQ(g_shared.parameterText, "1,");
 }
 
+// The open-failure message of a hand-over file, naming it.
+std::string openFailed(const std::string& systemPath, const char* why = "") {
+  return "创建文件失败！" + systemPath + why + "\n";
+}
+
 TEST_F(HandOverFiles, MissingFilesArePrintedAndTheRunGoesOn) {
   write(kParameterName, "3,");
   ConsoleCapture console;
   readPassage();
-  EXPECT_EQ(console.take(), "创建文件失败！");
+  EXPECT_EQ(console.take(), openFailed(g_settings.paths.annotation));
   EXPECT_EQ(g_shared.annotatedText, "");
   EXPECT_EQ(g_shared.parameterText, "3,");
   EXPECT_EQ(read(kSignalName), "0") << "the acknowledgement is written even so";
 
-  std::filesystem::remove_all(dir_);  // nothing can be opened or created
+  std::filesystem::remove_all(dir_);  // nothing can be opened or created: no retrying
   readPassage();
-  EXPECT_EQ(console.take(), "创建文件失败！创建文件失败！创建文件失败！");
+  EXPECT_EQ(console.take(), openFailed(g_settings.paths.annotation) + openFailed(g_settings.paths.parameters) +
+                                openFailed(g_settings.paths.replySignal));
+}
+
+// A FIFO (or a directory) in place of a hand-over file would block the open for ever or read
+// as nothing: each is refused at once with a message naming it.
+TEST_F(HandOverFiles, NonRegularFilesAreRefusedWithoutBlocking) {
+  const std::string names[] = {kAnnotationName, kParameterName, kSignalName};
+  const std::string* systemPaths[] = {&g_settings.paths.annotation, &g_settings.paths.parameters,
+                                      &g_settings.paths.replySignal};
+  for (int i = 0; i < 3; ++i) {
+    for (const bool fifo : {true, false}) {
+      write(kAnnotationName, "我_ss00100000rr$");
+      write(kParameterName, "1,");
+      write(kSignalName, "2");
+      std::filesystem::remove(path(names[i]));
+      if (fifo) {
+        ASSERT_EQ(::mkfifo(path(names[i]).c_str(), 0644), 0);
+      } else {
+        std::filesystem::create_directory(path(names[i]));
+      }
+      ConsoleCapture console;
+      auto reader = std::async(std::launch::async, [] { readPassage(); });
+      ASSERT_EQ(reader.wait_for(5s), std::future_status::ready) << names[i] << (fifo ? " FIFO" : " directory");
+      EXPECT_EQ(console.take(), openFailed(*systemPaths[i], "不是普通文件")) << names[i];
+      std::filesystem::remove_all(path(names[i]));
+    }
+  }
+}
+
+TEST_F(HandOverFiles, WaitReportsAFifoInPlaceOfTheSignalOnceAndGoesOnWaiting) {
+  ASSERT_EQ(::mkfifo(path(kSignalName).c_str(), 0644), 0);
+  ConsoleCapture console;
+  auto waiter = std::async(std::launch::async, [] { waitForPassage(); });
+  EXPECT_EQ(waiter.wait_for(100ms), std::future_status::timeout);
+  std::filesystem::remove(path(kSignalName));
+  write(kSignalName, "2");
+  ASSERT_EQ(waiter.wait_for(5s), std::future_status::ready);
+  EXPECT_EQ(console.take(), openFailed(g_settings.paths.replySignal, "不是普通文件"));
+}
+
+// Holds an exclusive lock on `file` in a child process, as the front end does while it works
+// on the signal file; returns once the lock is held. The child lets go after `holdMs`.
+pid_t holdLockInChild(const std::string& file, int holdMs) {
+  int ready[2];
+  if (::pipe(ready) != 0) return -1;
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT, 0644);
+    if (fd < 0 || ::flock(fd, LOCK_EX) != 0) ::_exit(1);
+    const char c = 1;
+    if (::write(ready[1], &c, 1) != 1) ::_exit(1);
+    ::poll(nullptr, 0, holdMs);
+    ::_exit(0);
+  }
+  ::close(ready[1]);
+  char c = 0;
+  const bool held = ::read(ready[0], &c, 1) == 1;
+  ::close(ready[0]);
+  return held ? pid : -1;
+}
+
+TEST_F(HandOverFiles, AcknowledgementWaitsForTheFrontEndsLock) {
+  write(kSignalName, "2");
+  // Held for 300 ms: the acknowledgement is tried again until the lock is free.
+  pid_t child = holdLockInChild(path(kSignalName).string(), 300);
+  ASSERT_GT(child, 0);
+  ConsoleCapture console;
+  EXPECT_TRUE(writeAcknowledgement(kAcknowledgeRetryMs));
+  EXPECT_EQ(console.take(), "");
+  EXPECT_EQ(read(kSignalName), "0");
+  ::waitpid(child, nullptr, 0);
+
+  // Held past the bound: the message names the file and the signal is left alone.
+  write(kSignalName, "2");
+  child = holdLockInChild(path(kSignalName).string(), 2000);
+  ASSERT_GT(child, 0);
+  EXPECT_FALSE(writeAcknowledgement(100));
+  EXPECT_EQ(console.take(), openFailed(g_settings.paths.replySignal));
+  EXPECT_EQ(read(kSignalName), "2");
+  ::kill(child, SIGKILL);
+  ::waitpid(child, nullptr, 0);
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ class WordLoop : public ::testing::Test {
 };
 
 TEST_F(WordLoop, TokenCuttingAndCodeDigits) {
-  prepare({"我_ss00100000rr", "吃_ss00200000v", "苹果_ss1x2a5671vshi", "\x81\x5F_ss00300000n"});
+  prepare({"我_ss00100000rr", "吃_ss00200000v", "苹果_ss10205671vshi", "\x81\x5F_ss00300000n"});
   const SentenceAnalysis& s = g_sentence;
   const struct {
     int token;
@@ -61,7 +61,7 @@ TEST_F(WordLoop, TokenCuttingAndCodeDigits) {
     std::vector<int> digits;
   } cases[] = {
       {1, "吃_ss00200000v", "吃", "_ss00200000v", "v", "v", "s00200000", {0, 0, 2, 0, 0, 0, 0, 0}},
-      {2, "苹果_ss1x2a5671vshi", "苹果", "_ss1x2a5671vshi", "vshi", "v", "s1x2a5671", {1, 0, 2, 0, 5, 6, 7, 1}},
+      {2, "苹果_ss10205671vshi", "苹果", "_ss10205671vshi", "vshi", "v", "s10205671", {1, 0, 2, 0, 5, 6, 7, 1}},
       {3, "\x81\x5F_ss00300000n", "\x81\x5F", "_ss00300000n", "n", "n", "s00300000", {0, 0, 3, 0, 0, 0, 0, 0}},
   };
   for (const auto& c : cases) {

@@ -289,14 +289,15 @@ struct TripleCase {
 
 TEST(TripleExtraction, Table) {
   const TripleCase cases[] = {
-      {"subject and two predicates", {{{1, 2, 3}}}, {1}, {2, 3}, {"M0H0H1"}, {"m0h0h1"}},
-      {"a triple that begins at word 0 is passed over", {{{0, 1, 2}}}, {0}, {1, 2}, {}, {}},
-      {"an empty triple does not stop the next", {{{0, 0, 0}, {1, 2, 3}}}, {1}, {2, 3}, {"", "M0H0H1"}, {"", "m0h0h1"}},
-      {"no first-word entries", {{{1, 2, 3}}}, {}, {2, 3}, {"H0H1"}, {"h0h1"}},
-      {"the first word found nowhere", {{{5, 2, 3}}}, {1}, {2, 3}, {"H0H1"}, {"h0h1"}},
-      {"head and next head the same word", {{{1, 2, 2}}}, {1}, {2}, {"M0H0H0"}, {"m0h0h0"}},
-      {"a match at index 8 appends nothing", {{{1, 9, 10}}}, {1}, {2, 3, 4, 5, 6, 7, 8, 11, 9, 10}, {"M0"}, {"m0"}},
-      {"every matching entry appends", {{{1, 2, 3}}}, {1, 1}, {2, 3}, {"M0M1H0H1"}, {"m0m1h0h1"}},
+      {"subject and two predicates", {{{1, 2, 3, true}}}, {1}, {2, 3}, {"M0H0H1"}, {"m0h0h1"}},
+      {"a triple that begins at word 0", {{{0, 1, 2, true}}}, {0}, {1, 2}, {"M0H0H1"}, {"m0h0h1"}},
+      {"a triple its builder did not write is passed over", {{{1, 2, 3, false}}}, {1}, {2, 3}, {}, {}},
+      {"an empty triple does not stop the next", {{{}, {1, 2, 3, true}}}, {1}, {2, 3}, {"", "M0H0H1"}, {"", "m0h0h1"}},
+      {"no first-word entries", {{{1, 2, 3, true}}}, {}, {2, 3}, {"H0H1"}, {"h0h1"}},
+      {"the first word found nowhere", {{{5, 2, 3, true}}}, {1}, {2, 3}, {"H0H1"}, {"h0h1"}},
+      {"head and next head the same word", {{{1, 2, 2, true}}}, {1}, {2}, {"M0H0H0"}, {"m0h0h0"}},
+      {"a match at index 8 appends nothing", {{{1, 9, 10, true}}}, {1}, {2, 3, 4, 5, 6, 7, 8, 11, 9, 10}, {"M0"}, {"m0"}},
+      {"every matching entry appends", {{{1, 2, 3, true}}}, {1, 1}, {2, 3}, {"M0M1H0H1"}, {"m0m1h0h1"}},
   };
   for (const auto& c : cases) {
     TestWords words;
@@ -314,7 +315,7 @@ TEST(TripleExtraction, SlotsAreAppendedTo) {
   TripleSlots slots;
   slots.texts[0] = "old";
   const PositionList first = {1}, heads = {2, 3};
-  extractTriples({{{1, 2, 3}}}, {first, words.modifierTexts, words.modifierCategories},
+  extractTriples({{{1, 2, 3, true}}}, {first, words.modifierTexts, words.modifierCategories},
                  {heads, words.headTexts, words.headCategories}, slots);
   EXPECT_EQ(slots.texts[0], "oldM0H0H1");
   slots.clear();
@@ -323,7 +324,7 @@ TEST(TripleExtraction, SlotsAreAppendedTo) {
   words.modifierCategories[0] = "果树类";
   words.headCategories[0] = "行为动词";
   words.headCategories[1] = "行为动词";
-  extractTriples({{{1, 2, 3}}}, {first, words.modifierTexts, words.modifierCategories},
+  extractTriples({{{1, 2, 3, true}}}, {first, words.modifierTexts, words.modifierCategories},
                  {heads, words.headTexts, words.headCategories}, slots);
   EXPECT_EQ(slots.categories[0], "果树类行为动词行为动词");
 }
@@ -335,10 +336,10 @@ TEST(TripleExtraction, BoundedScansTheValidPrefix) {
     std::string text;
   };
   const Case cases[] = {
-      {{3, 5, 9, 250}, {{{1, 9, 9}}}, "M0H2H2"},  // length 3: 250 is not below 200
-      {{3, 5, 4}, {{{1, 3, 4}}}, "M0H0"},         // length 2
-      {{7, 7}, {{{1, 7, 7}}}, "M0H0H0"},          // length 1
-      {{}, {{{1, 7, 7}}}, "M0"},                  // a list with no entries has none
+      {{3, 5, 9, 250}, {{{1, 9, 9, true}}}, "M0H2H2"},  // length 3: 250 is not below 200
+      {{3, 5, 4}, {{{1, 3, 4, true}}}, "M0H0"},         // length 2
+      {{7, 7}, {{{1, 7, 7, true}}}, "M0H0H0"},          // length 1
+      {{}, {{{1, 7, 7, true}}}, "M0"},                  // a list with no entries has none
   };
   for (const auto& c : cases) {
     TestWords words;
@@ -352,7 +353,7 @@ TEST(TripleExtraction, BoundedScansTheValidPrefix) {
   TestWords words;
   TripleSlots slots;
   const PositionList first = {1}, heads = {3, 5, 4};
-  extractTriples({{{1, 3, 4}}}, {first, words.modifierTexts, words.modifierCategories},
+  extractTriples({{{1, 3, 4, true}}}, {first, words.modifierTexts, words.modifierCategories},
                  {heads, words.headTexts, words.headCategories}, slots);
   EXPECT_EQ(slots.texts[0], "M0H0H2");
 }

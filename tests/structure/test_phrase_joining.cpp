@@ -61,6 +61,12 @@ TEST(PhraseJoining, WalkTable) {
       {"an entry in neither list", 20, {1, 2, 3}, {1, 2}, {3}, {"M0M1H0"}, {"m0m1h0"}, "", ""},
       {"successor adjacent, neither list", 20, {1, 2, 3}, {1}, {2, 3}, {"M0H0", "H1"}, {"m0h0", "h1"}, "", ""},
       {"modifiers without a head stay in the accumulators", 20, {2, 3}, {2, 3}, {}, {}, {}, "M0M1", "m0m1"},
+      // A new run empties the accumulators: modifiers that no head closed never reach the next
+      // run's phrase.
+      {"a run without a head is dropped at the next run", 20, {2, 3, 5, 6}, {2, 3, 5}, {6}, {"M2H0"}, {"m2h0"}, "",
+       ""},
+      {"three modifiers before a word of the other kind", 20, {0, 1, 3, 4, 5}, {0, 3, 4, 5}, {1}, {"M0H0"},
+       {"m0h0"}, "M1M2M3", "m1m2m3"},
       {"heads without modifiers", 20, {3, 4}, {}, {3, 4}, {"H0", "H1"}, {"h0", "h1"}, "", ""},
       {"a head beyond the eighth entry closes nothing", 20, {17, 18}, {17}, {10, 11, 12, 13, 14, 15, 16, 19, 18}, {},
        {}, "M0", "m0"},
@@ -89,8 +95,9 @@ TEST(PhraseJoining, NullCategoriesAndLeftoversOfAnEarlierJoin) {
   j.slots.textAccumulator = "X";
   j.slots.categoryAccumulator = "x";
   j.run(joinPhraseUnmarked, 20, {2, 3}, {2}, {3});
-  EXPECT_EQ(j.slots.texts[0], "XM0H0");
-  EXPECT_EQ(j.slots.categories[0], "xNULLh0");
+  // What an earlier join left is dropped when the walk starts.
+  EXPECT_EQ(j.slots.texts[0], "M0H0");
+  EXPECT_EQ(j.slots.categories[0], "NULLh0");
 }
 
 TEST(PhraseJoining, OnlyTheListsOwnEntriesTakePart) {
@@ -240,12 +247,13 @@ TEST(MarkedPhraseJoining, MarkedAfterUnmarkedOnTheSameSlots) {
   EXPECT_EQ(j.slots.markedTexts[0], bare[0] + "d200");
   EXPECT_EQ(j.slots.markedTexts[1], bare[1] + "d201");
 
-  // Leftovers of the unmarked join lead the first marked phrase.
+  // Leftovers of the unmarked join never reach the marked phrases.
   Join k;
   k.run(joinPhraseUnmarked, 20, {1, 2}, {1, 2}, {});
+  EXPECT_EQ(k.slots.textAccumulator, "M0M1");
   k.run(joinPhraseAttributeObjectJjc0, 20, {4, 5}, {4}, {5});
-  EXPECT_EQ(k.slots.markedTexts[0], "M0M1M0H0d_300");
-  EXPECT_EQ(k.slots.categories[0], "m0m1m0h0");
+  EXPECT_EQ(k.slots.markedTexts[0], "M0H0d_300");
+  EXPECT_EQ(k.slots.categories[0], "m0h0");
 }
 
 TEST(MarkedPhraseJoining, SecondGroupSlices) {
@@ -296,20 +304,20 @@ TEST(MarkedPhraseJoining, PredicateComplementMembers) {
 }
 
 TEST(MarkedPhraseJoining, PredicateLeftInTheAccumulators) {
-  // A predicate that no complement follows: its code and text stay until the next predicate
-  // replaces them; its category leads the next phrase's categories.
+  // A predicate that no complement follows is dropped where the next run begins: neither its
+  // text nor its category reaches the next phrase.
   Join j;
   j.run(joinPhrasePredicateComplementMain, 20, {1, 2, 5, 6}, {1, 5}, {6});
   EXPECT_EQ(j.slots.markedTexts[0], "d201M1H0");
-  EXPECT_EQ(j.slots.categories[0], "m0m1h0");
-  // The bounded unmarked join leaves a predicate's category; the marked join that follows
-  // drops the leftover text at its first predicate but keeps the category.
+  EXPECT_EQ(j.slots.categories[0], "m1h0");
+  // The bounded unmarked join leaves a predicate in the accumulators; the marked join that
+  // follows starts without it.
   Join k;
   k.run(joinPhrasePredicateComplementUnmarked, 20, {2, 3}, {2}, {9});
   EXPECT_EQ(k.slots.textAccumulator, "M0");
   k.run(joinPhrasePredicateComplementMain, 20, {2, 3}, {2}, {3});
   EXPECT_EQ(k.slots.markedTexts[0], "d200M0H0");
-  EXPECT_EQ(k.slots.categories[0], "m0m0h0");
+  EXPECT_EQ(k.slots.categories[0], "m0h0");
 }
 
 TEST(MarkedPhraseJoining, ClauseMembersTakeTheCallersCodes) {

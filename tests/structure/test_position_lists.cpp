@@ -191,16 +191,16 @@ struct CoreCase {
 
 TEST(CoreTriples, Table) {
   const CoreCase cases[] = {
-      {"subject, three predicates, object", {0}, {1, 2, 3}, {4}, {0, 1}, {{{0, 1, 2}}}, {3, 4}, {}},
-      {"two pairs with triples", {0, 4}, {1, 2, 5, 6}, {7}, {0, 1, 4, 5}, {{{0, 1, 2}, {4, 5, 6}}}, {6, 7}, {}},
-      {"a word between does not separate", {0}, {2, 3}, {4}, {0, 2}, {{{0, 2, 3}}}, {3, 4}, {}},
-      {"subject run, object run", {0, 1}, {2}, {3, 4}, {1, 2}, {}, {2, 3}, {{{2, 3, 4}}}},
+      {"subject, three predicates, object", {0}, {1, 2, 3}, {4}, {0, 1}, {{{0, 1, 2, true}}}, {3, 4}, {}},
+      {"two pairs with triples", {0, 4}, {1, 2, 5, 6}, {7}, {0, 1, 4, 5}, {{{0, 1, 2, true}, {4, 5, 6, true}}}, {6, 7}, {}},
+      {"a word between does not separate", {0}, {2, 3}, {4}, {0, 2}, {{{0, 2, 3, true}}}, {3, 4}, {}},
+      {"subject run, object run", {0, 1}, {2}, {3, 4}, {1, 2}, {}, {2, 3}, {{{2, 3, 4, true}}}},
       {"predicate before the subject", {1}, {0, 2}, {3}, {0, 1, 2}, {}, {2, 3}, {}},
       {"no subject", {}, {0, 1}, {2}, {0}, {}, {1, 2}, {}},
       {"no predicate", {0}, {}, {1}, {0}, {}, {1}, {}},
       {"nothing", {}, {}, {}, {}, {}, {}, {}},
       {"predicate run not at the head", {0}, {1, 3, 4}, {2}, {0, 1}, {}, {1, 2, 4}, {}},
-      {"only the second pair qualifies", {0, 5}, {1, 3, 4, 6, 7}, {8}, {0, 1, 5, 6}, {{{}, {5, 6, 7}}}, {7, 8}, {}},
+      {"only the second pair qualifies", {0, 5}, {1, 3, 4, 6, 7}, {8}, {0, 1, 5, 6}, {{{}, {5, 6, 7, true}}}, {7, 8}, {}},
       {"the qualifying pair is the fifth", {0, 2, 4, 6, 8}, {1, 3, 5, 7, 9, 10}, {}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9},
        {}, {10}, {}},
   };
@@ -249,11 +249,11 @@ TEST(MarkedCoreTriples, Table) {
     PairList predicateObjectPairs;
   };
   const Case cases[] = {
-      {"two subjects, two predicates", 0, {1, 1, 0, 0}, {0, 0, 2, 2}, {}, 2, 2, 0, {1, 2}, {{{1, 2, 3}}}, {}},
+      {"two subjects, two predicates", 0, {1, 1, 0, 0}, {0, 0, 2, 2}, {}, 2, 2, 0, {1, 2}, {{{1, 2, 3, true}}}, {}},
       {"alternating: no pair", 0, {1, 0, 1, 0}, {0, 2, 0, 2}, {}, 2, 2, 0, {}, {}, {}},
       {"no subject", 0, {}, {2, 2}, {0, 0}, 0, 2, 0, {}, {}, {}},
       {"the group takes only its own words", 9, {}, {2, 9, 0}, {0, 0, 9}, 0, 1, 1, {}, {}, {0, 1}},
-      {"group 1 reads mark 7", 7, {7, 9}, {0, 7, 7}, {}, 2, 2, 0, {0, 1}, {{{0, 1, 2}}}, {}},
+      {"group 1 reads mark 7", 7, {7, 9}, {0, 7, 7}, {}, 2, 2, 0, {0, 1}, {{{0, 1, 2, true}}}, {}},
       {"group 2 reads mark 8", 8, {8, 0, 8}, {0, 8, 0, 8}, {}, 2, 2, 0, {}, {}, {}},
       {"the counts bound the walk", 0, {1, 0, 0}, {0, 2, 2}, {}, 1, 1, 0, {0, 1}, {}, {}},
   };

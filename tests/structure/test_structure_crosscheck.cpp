@@ -119,9 +119,18 @@ void slowJoin(const PhraseJoinMember& member, const SlotCodeTable& codes, const 
     std::strcpy(out.categories[k], out.categoryAccumulator);
     out.categoryAccumulator[0] = 0;
   };
+  // Every walk starts on empty accumulators, and every run of adjacent entries starts them
+  // afresh: modifiers no head closed are dropped.
+  out.textAccumulator[0] = 0;
+  out.categoryAccumulator[0] = 0;
+  const int entries = static_cast<int>(in.sequence.size());
   for (int i = 0; i < in.count && i < 63; ++i) {
     if (i >= seqBound) continue;
     const int v = seq[static_cast<std::size_t>(i)];
+    if (i > 0 && i < entries && v != seq[static_cast<std::size_t>(i - 1)] + 1) {
+      out.textAccumulator[0] = 0;
+      out.categoryAccumulator[0] = 0;
+    }
     if (i + 1 < seqBound && seq[static_cast<std::size_t>(i + 1)] == v + 1) {
       if (int k = findModifier(v); k >= 0) {
         append(k);
@@ -412,7 +421,7 @@ TEST(StructureCrossCheck, CoreTriplesAgreeWithTheMergedOrder) {
       triples = TripleSet{};
       for (std::size_t t = 0; t < 4 && 2 * t + 1 < pairs.size(); ++t)
         if (std::count(next.begin(), next.end(), pairs[2 * t + 1] + 1))
-          triples[t] = {pairs[2 * t], pairs[2 * t + 1], pairs[2 * t + 1] + 1};
+          triples[t] = {pairs[2 * t], pairs[2 * t + 1], pairs[2 * t + 1] + 1, true};
     };
     CoreTriples expected, out;
     side(lists[1], lists[2], expected.subjectPredicatePairs, expected.subjectPredicateTriples);
