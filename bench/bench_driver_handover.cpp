@@ -91,9 +91,15 @@ void BM_HandOverWatchedDirectory(benchmark::State& state) { handOver(state, fals
 void BM_HandOverDirectoryAppearsLater(benchmark::State& state) { handOver(state, true, true); }
 // Without inotify: the look every few milliseconds alone.
 void BM_HandOverFallbackPolling(benchmark::State& state) { handOver(state, false, false); }
+void BM_HandOverFallbackDirectoryAppearsLater(benchmark::State& state) { handOver(state, true, false); }
 
 BENCHMARK(BM_HandOverWatchedDirectory)->Arg(1000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HandOverDirectoryAppearsLater)->Arg(1000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HandOverFallbackPolling)->Arg(1000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HandOverFallbackDirectoryAppearsLater)
+    ->Arg(1000)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

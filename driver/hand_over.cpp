@@ -20,6 +20,13 @@
 
 namespace kesu {
 
+HandOverWatchState g_handOverWatch;
+
+void HandOverWatchState::close() {
+  if (inotifyFd >= 0) ::close(inotifyFd);
+  *this = HandOverWatchState{};
+}
+
 namespace {
 
 constexpr const char* kOpenFailed = "创建文件失败！";
@@ -36,14 +43,27 @@ void reportOpenFailure(const std::string& systemPath) {
 // a file there is written, created, moved in or changed. While that directory does not
 // exist, the nearest directory above it that does is watched for its creation. When
 // inotify cannot be used at all, the wait looks at the file every few milliseconds.
+//
+// The inotify instance lives in g_handOverWatch from one wait to the next: closing an
+// instance waits for a kernel grace period (some 20 ms), which would delay the end of every
+// wait. A wait for another drive directory moves the watch there.
 class DirectoryWatch {
  public:
-  DirectoryWatch(std::string directory, bool useInotify) : target_(std::move(directory)) {
-    if (useInotify) fd_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    watchNearest();
-  }
-  ~DirectoryWatch() {
-    if (fd_ >= 0) ::close(fd_);
+  DirectoryWatch(std::string directory, bool useInotify) : s_(g_handOverWatch), useInotify_(useInotify) {
+    if (!useInotify_) return;
+    if (s_.inotifyFd < 0 && !s_.unusable) {
+      s_.inotifyFd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+      s_.unusable = s_.inotifyFd < 0;
+    }
+    if (s_.inotifyFd < 0) return;
+    drain();  // what the last wait left: a watch that went away is looked for again
+    if (s_.target != directory) {
+      if (s_.watch >= 0) ::inotify_rm_watch(s_.inotifyFd, s_.watch);
+      s_.watch = -1;
+      s_.onTarget = false;
+      s_.target = std::move(directory);
+    }
+    if (!s_.onTarget || s_.watch < 0) watchNearest();
   }
   DirectoryWatch(const DirectoryWatch&) = delete;
   DirectoryWatch& operator=(const DirectoryWatch&) = delete;
@@ -52,15 +72,16 @@ class DirectoryWatch {
   // at once when the drive directory has just become watchable, so that the caller looks at
   // the file before any change in it could go unreported.
   void waitForChange() {
-    if (fd_ >= 0 && !onTarget_) {
+    const int fd = useInotify_ ? s_.inotifyFd : -1;
+    if (fd >= 0 && !s_.onTarget) {
       watchNearest();
-      if (onTarget_) return;
+      if (s_.onTarget) return;
     }
-    if (fd_ < 0 || watch_ < 0) {
+    if (fd < 0 || s_.watch < 0) {
       ::poll(nullptr, 0, kSignalFallbackPollMs);
       return;
     }
-    pollfd p{fd_, POLLIN, 0};
+    pollfd p{fd, POLLIN, 0};
     if (::poll(&p, 1, kSignalSafetyLookMs) > 0) drain();
   }
 
@@ -71,15 +92,15 @@ class DirectoryWatch {
 
   // Watches the drive directory, or the nearest existing directory above it.
   void watchNearest() {
-    if (fd_ < 0) return;
-    std::string dir = target_;
+    if (s_.inotifyFd < 0) return;
+    std::string dir = s_.target;
     for (;;) {
-      const bool isTarget = dir == target_;
-      int wd = ::inotify_add_watch(fd_, dir.c_str(), isTarget ? kTargetEvents : kAncestorEvents);
+      const bool isTarget = dir == s_.target;
+      int wd = ::inotify_add_watch(s_.inotifyFd, dir.c_str(), isTarget ? kTargetEvents : kAncestorEvents);
       if (wd >= 0) {
-        if (watch_ >= 0 && watch_ != wd) ::inotify_rm_watch(fd_, watch_);
-        watch_ = wd;
-        onTarget_ = isTarget;
+        if (s_.watch >= 0 && s_.watch != wd) ::inotify_rm_watch(s_.inotifyFd, s_.watch);
+        s_.watch = wd;
+        s_.onTarget = isTarget;
         return;
       }
       if ((errno != ENOENT && errno != ENOTDIR) || dir == "." || dir == "/") return;  // keep what we have
@@ -91,25 +112,48 @@ class DirectoryWatch {
   void drain() {
     alignas(inotify_event) char buffer[4096];
     for (;;) {
-      ssize_t n = ::read(fd_, buffer, sizeof buffer);
+      ssize_t n = ::read(s_.inotifyFd, buffer, sizeof buffer);
       if (n <= 0) break;
       for (char* p = buffer; p < buffer + n;) {
         auto* e = reinterpret_cast<inotify_event*>(p);
         // The watched directory went away or moved: look for the nearest one again.
-        if (e->wd == watch_ && (e->mask & (IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF))) {
-          watch_ = -1;
-          onTarget_ = false;
+        if (e->wd == s_.watch && (e->mask & (IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF))) {
+          s_.watch = -1;
+          s_.onTarget = false;
         }
         p += sizeof(inotify_event) + e->len;
       }
     }
   }
 
-  std::string target_;
-  int fd_ = -1;
-  int watch_ = -1;
-  bool onTarget_ = false;
+  HandOverWatchState& s_;
+  bool useInotify_;
 };
+
+long long monotonicMs() {
+  timespec t{};
+  ::clock_gettime(CLOCK_MONOTONIC, &t);
+  return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
+// What a stat of the signal file tells about it: enough to see that it was written, replaced,
+// created or removed, for a fraction of what opening and reading it costs.
+struct FileStamp {
+  bool exists = false;
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  long long modifiedNs = 0;
+  long long changedNs = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+
+FileStamp stampOf(const std::string& file) {
+  struct stat info {};
+  if (::stat(file.c_str(), &info) != 0) return {};
+  auto ns = [](const timespec& t) { return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec; };
+  return {true, info.st_dev, info.st_ino, info.st_size, ns(info.st_mtim), ns(info.st_ctim)};
+}
 
 }  // namespace
 
@@ -153,7 +197,25 @@ void waitForSignal(bool watchDirectory) {
                        watchDirectory);
   int signal = 0;
   bool reported = false;
+  // Without the watch the file is looked at every few milliseconds: a stat tells whether it
+  // changed, and only then is it opened and read. A write that leaves size and time stamps as
+  // they were (two writes within one tick of the file clock) is still seen by the full look
+  // every kSignalSafetyLookMs.
+  FileStamp seen;
+  long long nextFullLook = 0;
   for (;;) {
+    if (!watchDirectory) {
+      const FileStamp now = stampOf(file);
+      const long long at = monotonicMs();
+      const bool changed = !(now == seen) || at >= nextFullLook;
+      seen = now;
+      if (!changed) {
+        watch.waitForChange();
+        keepPresentationAlive();
+        continue;
+      }
+      nextFullLook = at + kSignalSafetyLookMs;
+    }
     int value = 0;
     if (readSignalValue(value)) {
       signal = value;
@@ -200,16 +262,11 @@ void readPassage() {
 bool writeAcknowledgement(int retryMs) {
   RunState& run = g_run;
   if (run.signalPath.empty()) run.signalPath = g_settings.paths.replySignal;
-  auto nowMs = [] {
-    timespec t{};
-    ::clock_gettime(CLOCK_MONOTONIC, &t);
-    return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
-  };
-  const long long giveUp = nowMs() + std::max(retryMs, 0);
+  const long long giveUp = monotonicMs() + std::max(retryMs, 0);
   // The front end may hold its lock on the signal file at this moment: try again until it
   // lets go or the time is up. Any other failure (no directory, not a regular file) is final.
   while (!run.signalFile.open(run.signalPath, kModeCreate | kModeWrite | kShareDenyWrite)) {
-    if (errno != EWOULDBLOCK || nowMs() >= giveUp) {
+    if (errno != EWOULDBLOCK || monotonicMs() >= giveUp) {
       reportOpenFailure(run.signalPath);
       return false;
     }

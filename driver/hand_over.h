@@ -3,6 +3,7 @@
 // the system waits for that, reads both texts and writes "0" back into the signal file.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace kesu {
@@ -20,9 +21,24 @@ bool readSignalValue(int& value);
 // The wait watches the drive directory with inotify and looks at the signal file whenever
 // something there changes, so a write is noticed at once. It also looks every
 // kSignalSafetyLookMs, in case a change goes unreported. Where inotify cannot be used at all,
-// it looks every kSignalFallbackPollMs instead.
+// it stats the file every kSignalFallbackPollMs and reads it only when the stat shows a
+// change (and every kSignalSafetyLookMs): well under 1 % of a processor, and a write noticed
+// within a few milliseconds.
 inline constexpr int kSignalSafetyLookMs = 250;
 inline constexpr int kSignalFallbackPollMs = 10;
+
+// The inotify instance of the wait, kept from one wait to the next (closing one waits for a
+// kernel grace period, some 20 ms, which would delay the end of every wait).
+struct HandOverWatchState {
+  int inotifyFd = -1;
+  bool unusable = false;  // inotify could not be had: the wait looks every few milliseconds
+  int watch = -1;         // the watch on the drive directory or its nearest existing ancestor
+  bool onTarget = false;  // the watch is on the drive directory itself
+  std::string target;     // the drive directory
+  // Closes the instance (at the end of the run; a later wait opens a new one).
+  void close();
+};
+extern HandOverWatchState g_handOverWatch;
 
 // Waits until the signal file reads 2. A missing or locked file is tried again, silently,
 // for as long as it takes; between two looks the wait sleeps, so it uses almost no

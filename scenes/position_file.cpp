@@ -5,6 +5,7 @@
 
 #include "common/console.h"
 #include "common/file_object.h"
+#include "common/settings.h"
 #include "common/shared_objects.h"
 #include "driver/sentence_state.h"
 #include "scenes/scene_numeric.h"
@@ -51,15 +52,15 @@ bool readPositionFile(PositionRole role, bool report) {
     return false;
   }
   PositionBuffers& buffers = positionBuffers(role);
-  buffers.raw = file.readUpTo(kPositionReadLimit);
+  buffers.raw = file.readUpTo(static_cast<std::size_t>(std::max(g_settings.numbers.positionReadLimit, 0)));
   file.close();
   positionText(role) = std::string(upToZero(buffers.raw));
   return true;
 }
 
 void parsePositionTextInto(std::string_view text, PositionBuffers& b, std::string& field) {
-  // The working copy holds at most 199 bytes of the text.
-  b.chars = std::string(upToZero(text).substr(0, kPositionParseLimit));
+  // The working copy holds at most positionParseLimit bytes of the text.
+  b.chars = std::string(upToZero(text).substr(0, static_cast<std::size_t>(std::max(g_settings.numbers.positionParseLimit, 0))));
   const std::vector<std::int32_t> commas = findCommaPositions(b.chars);
   const std::int32_t count = countCommas(b.chars);
   if (count < 2) return;
@@ -87,9 +88,11 @@ bool writeSpeechSync(int clause) {
     return false;
   }
   g_blackboard.speechSyncText = std::to_string(std::int64_t{g_run.i036} + clause);
-  file.write(g_blackboard.speechSyncText);
+  // A write that fails once the file is open (a full disk) is a failure like the open's.
+  const bool written = file.write(g_blackboard.speechSyncText);
   file.close();
-  return true;
+  if (!written) consoleWrite(kOpenFailed);
+  return written;
 }
 
 }  // namespace kesu

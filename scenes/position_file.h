@@ -2,9 +2,9 @@
 //
 // A position file ("d:\图形主位置.txt" for subjects, "d:\图形宾位置.txt" for objects) is written
 // by the front end and only read here: decimal integers, each followed by a comma, in x,y
-// pairs, one pair per figure of the role. At most 1000 bytes are read and the text is the
-// bytes up to the first zero byte; at most 199 bytes of it are parsed (a longer text is cut
-// there). A number counts only when a comma follows it; a text with fewer than two commas
+// pairs, one pair per figure of the role. At most positionReadLimit bytes (settings, 1000) are
+// read and the text is the bytes up to the first zero byte; at most positionParseLimit bytes
+// (199) of it are parsed (a longer text is cut there). A number counts only when a comma follows it; a text with fewer than two commas
 // changes no value; a value keeps what it held until a later parse overwrites it; at most 200
 // values are kept (numbers beyond them are ignored). Numbers are read as atoi reads them but
 // saturate at the int32 bounds.
@@ -28,11 +28,6 @@ std::vector<std::int32_t> findCommaPositions(std::string_view text);
 // The number of commas, counted by the same scan.
 std::int32_t countCommas(std::string_view text);
 
-// The number of bytes of a position text that are parsed.
-inline constexpr std::size_t kPositionParseLimit = 199;
-// The number of bytes read of a position file.
-inline constexpr std::size_t kPositionReadLimit = 1000;
-
 // The role's text and buffers: the subject file's or the object file's.
 PositionBuffers& positionBuffers(PositionRole role);
 std::string& positionText(PositionRole role);
@@ -48,7 +43,8 @@ void parsePositionText(PositionRole role);
 void parsePositionTextInto(std::string_view text, PositionBuffers& buffers, std::string& field);
 
 // Rewrites the speech-sync file with the sentence number + `clause` (create, write, deny
-// read). On failure "创建文件失败0！" is written to the console and nothing else happens.
+// read). On failure (the open, or a write that does not complete) "创建文件失败0！" is
+// written to the console, false is returned and nothing else happens.
 bool writeSpeechSync(int clause);
 
 }  // namespace kesu

@@ -2,6 +2,9 @@
 // budgets and cursors on handled and unhandled codes, still pictures, the OpenGL block and
 // the frame written after every step.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <cmath>
 #include <set>
@@ -146,6 +149,25 @@ TEST_F(SceneStep, SpeechSyncHoldsSentenceNumberPlusClause) {
   runSceneStep(SceneId::sceneHe00100500, counting({3}));
   EXPECT_EQ(capture.bytes(), "创建文件失败0！");
   EXPECT_EQ(acted, (std::vector<int>{3}));
+}
+
+TEST_F(SceneStep, SpeechSyncWriteThatFailsAfterTheOpenIsAFailure) {
+  g_run.i036 = 2;
+  // A file-size limit of 0 lets the open and its truncation succeed and fails the write.
+  const auto savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  rlimit none = saved;
+  none.rlim_cur = 0;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &none), 0);
+  ConsoleCapture capture;
+  const bool written = writeSpeechSync(2);
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, savedHandler);
+  EXPECT_FALSE(written);
+  EXPECT_EQ(capture.bytes(), "创建文件失败0！");
+  EXPECT_TRUE(writeSpeechSync(2));
+  EXPECT_EQ(read(kSpeechSyncFile), "4");
 }
 
 TEST_F(SceneStep, BudgetsAndCursorsOnHandledAndUnhandledCodes) {
