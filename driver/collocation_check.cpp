@@ -9,35 +9,15 @@ namespace kesu {
 
 namespace {
 
-constexpr int kModifierKinds = 4;
-constexpr int kEmbeddedGroups = 4;  // main clause and jjc0-jjc2
-
-int kindIndex(CollocationKind kind) { return static_cast<int>(kind); }
-
-using ExtractMember = void (*)(std::span<const int>, const ComponentSide&, const ComponentSide&, PairSlots&);
-using JoinMember = void (*)(int, std::span<const int>, const ComponentSide&, const ComponentSide&, PhraseSlots&);
-
-// The marked builders of the main clause and the embedded groups: [kind][group].
-constexpr ExtractMember kMarkedExtractions[kModifierKinds][kEmbeddedGroups] = {
-    {extractPairsAttributeObjectMain, extractPairsAttributeObjectJjc0, extractPairsAttributeObjectJjc1,
-     extractPairsAttributeObjectJjc2},
-    {extractPairsAttributeSubjectMain, extractPairsAttributeSubjectJjc0, extractPairsAttributeSubjectJjc1,
-     extractPairsAttributeSubjectJjc2},
-    {extractPairsAdverbialPredicateMain, extractPairsAdverbialPredicateJjc0, extractPairsAdverbialPredicateJjc1,
-     extractPairsAdverbialPredicateJjc2},
-    {extractPairsPredicateComplementMain, extractPairsPredicateComplementJjc0, extractPairsPredicateComplementJjc1,
-     extractPairsPredicateComplementJjc2},
-};
-constexpr JoinMember kMarkedJoins[kModifierKinds][kEmbeddedGroups] = {
-    {joinPhraseAttributeObjectMain, joinPhraseAttributeObjectJjc0, joinPhraseAttributeObjectJjc1,
-     joinPhraseAttributeObjectJjc2},
-    {joinPhraseAttributeSubjectMain, joinPhraseAttributeSubjectJjc0, joinPhraseAttributeSubjectJjc1,
-     joinPhraseAttributeSubjectJjc2},
-    {joinPhraseAdverbialPredicateMain, joinPhraseAdverbialPredicateJjc0, joinPhraseAdverbialPredicateJjc1,
-     joinPhraseAdverbialPredicateJjc2},
-    {joinPhrasePredicateComplementMain, joinPhrasePredicateComplementJjc0, joinPhrasePredicateComplementJjc1,
-     joinPhrasePredicateComplementJjc2},
-};
+// The marked member kind of a modifier collocation kind.
+marked::MarkedKind markedKindOf(CollocationKind kind) {
+  switch (kind) {
+    case CollocationKind::kAttributeSubject: return marked::MarkedKind::kAttributeSubject;
+    case CollocationKind::kAttributeObject: return marked::MarkedKind::kAttributeObject;
+    case CollocationKind::kAdverbialPredicate: return marked::MarkedKind::kAdverbialPredicate;
+    default: return marked::MarkedKind::kPredicateComplement;
+  }
+}
 
 // The slot action of a modifier kind; the core kinds have none.
 void dispatchSlotAction(CollocationKind kind, std::string_view markedKey) {
@@ -215,7 +195,7 @@ void runModifierCheck(const CollocationCheckSpec& row, const ModifierCheckSource
   CheckBuffers local;
   CheckBuffers& b = out != nullptr ? *out : local;
   b.clear();
-  const int kind = kindIndex(row.kind);
+  const marked::MarkedKind kind = markedKindOf(row.kind);
   const bool predicateComplement = row.kind == CollocationKind::kPredicateComplement;
   SlotCodeTable clauseCodes;
   if (sources.form == PairForm::kClause) clauseCodes = slotCodeTable(row.group, slotCodeDigitOf(row.kind));
@@ -229,7 +209,7 @@ void runModifierCheck(const CollocationCheckSpec& row, const ModifierCheckSource
   if (sources.form == PairForm::kClause) {
     extractPairsClause(clauseCodes, sources.pairs, sources.modifiers, sources.heads, b.pairs);
   } else {
-    kMarkedExtractions[kind][row.group](sources.pairs, sources.modifiers, sources.heads, b.pairs);
+    extractPairsMarked(row.group, kind, sources.pairs, sources.modifiers, sources.heads, b.pairs);
   }
   joinPairTexts(b.pairs);
 
@@ -249,8 +229,8 @@ void runModifierCheck(const CollocationCheckSpec& row, const ModifierCheckSource
       (predicateComplement ? joinPhrasePredicateComplementClause : joinPhraseClause)(
           clauseCodes, sources.wordNumber, sources.sequence, sources.modifiers, sources.heads, b.phrases);
     } else {
-      kMarkedJoins[kind][row.group](sources.wordNumber, sources.sequence, sources.modifiers, sources.heads,
-                                     b.phrases);
+      joinPhraseMarked(row.group, kind, sources.wordNumber, sources.sequence, sources.modifiers, sources.heads,
+                       b.phrases);
     }
   };
   if (row.markedJoinFirst) {

@@ -213,22 +213,24 @@ void checkOneEmbeddedGroup() {
   buildMarkedCoreTriplesMain({n, mainCount(kSubject), mainCount(kPredicate), mainCount(kObject), mainSubjectMarks,
                               predicateMarks.main, objectMarks.main},
                              mainCore);
-  runMarkedCoreRow(kOneGroupChecks[0], mainView, mainCore, mainCount(kSubject));
-  runMarkedCoreRow(kOneGroupChecks[1], mainView, mainCore, mainCount(kPredicate));
+  runMarkedCoreRow(checkRow(kOneGroupChecks, kMainClause, K::kSubjectPredicate), mainView, mainCore, mainCount(kSubject));
+  runMarkedCoreRow(checkRow(kOneGroupChecks, kMainClause, K::kPredicateObject), mainView, mainCore, mainCount(kPredicate));
 
   MarkedCoreTriples groupCore;
   buildMarkedCoreTriplesGroup0({n, embeddedCount(kSubject), embeddedCount(kPredicate), embeddedCount(kObject),
                                 embeddedSubjectMarks, predicateMarks.jjc0, objectMarks.jjc0},
                                groupCore);
-  runMarkedCoreRow(kOneGroupChecks[2], groupView, groupCore, embeddedCount(kSubject));
-  runMarkedCoreRow(kOneGroupChecks[3], groupView, groupCore, embeddedCount(kPredicate));
+  runMarkedCoreRow(checkRow(kOneGroupChecks, kEmbeddedGroup0, K::kSubjectPredicate), groupView, groupCore, embeddedCount(kSubject));
+  runMarkedCoreRow(checkRow(kOneGroupChecks, kEmbeddedGroup0, K::kPredicateObject), groupView, groupCore, embeddedCount(kPredicate));
   consoleWrite("-----从附分句：主谓--谓宾搭配判断结负--end------");
 
   ModifierPairs mainPairing, groupPairing;
   buildModifierPairsOneEmbedded(listViewOf(mainLists), mainPairing);
   buildModifierPairsOneEmbedded(listViewOf(embeddedLists), groupPairing);
-  for (int i = 4; i < 8; ++i) runModifierRow(kOneGroupChecks[i], mainView, mainPairing, n, PairForm::kRecord);
-  for (int i = 8; i < 12; ++i) runModifierRow(kOneGroupChecks[i], groupView, groupPairing, n, PairForm::kRecord);
+  for (const CollocationCheckSpec* row : checkRows(kOneGroupChecks, kMainClause, true))
+    runModifierRow(*row, mainView, mainPairing, n, PairForm::kRecord);
+  for (const CollocationCheckSpec* row : checkRows(kOneGroupChecks, kEmbeddedGroup0, true))
+    runModifierRow(*row, groupView, groupPairing, n, PairForm::kRecord);
 }
 
 }  // namespace kesu

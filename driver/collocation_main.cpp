@@ -88,12 +88,13 @@ void checkMainClause() {
 
   ModifierPairs pairing;
   buildModifierPairs(listViewOf(lists), pairing);
-  for (int i = 0; i < 4; ++i) runModifierRow(kMainClauseChecks[i], view, pairing, g_sentence.wordNumber, PairForm::kRecord);
+  for (const CollocationCheckSpec* row : checkRows(kMainClauseChecks, kMainClause, true))
+    runModifierRow(*row, view, pairing, g_sentence.wordNumber, PairForm::kRecord);
 
   CoreTriples core;
   buildCoreTriples(lists[kSubject], lists[kPredicate], lists[kObject], core);
-  runPlainCoreRow(kMainClauseChecks[4], view, core, static_cast<int>(lists[kSubject].size()));
-  runPlainCoreRow(kMainClauseChecks[5], view, core, static_cast<int>(lists[kPredicate].size()));
+  runPlainCoreRow(checkRow(kMainClauseChecks, kMainClause, CollocationKind::kSubjectPredicate), view, core, static_cast<int>(lists[kSubject].size()));
+  runPlainCoreRow(checkRow(kMainClauseChecks, kMainClause, CollocationKind::kPredicateObject), view, core, static_cast<int>(lists[kPredicate].size()));
 }
 
 }  // namespace kesu

@@ -1,6 +1,7 @@
 #include "driver/collocation_support.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace kesu {
 
@@ -140,6 +141,25 @@ int secondComponentOf(CollocationKind kind) {
     case CollocationKind::kPredicateComplement: return kComplement;
   }
   return kNoComponent;
+}
+
+bool isModifierKind(CollocationKind kind) {
+  return kind != CollocationKind::kSubjectPredicate && kind != CollocationKind::kPredicateObject;
+}
+
+std::vector<const CollocationCheckSpec*> checkRows(std::span<const CollocationCheckSpec> table, ClauseGroup group,
+                                                   bool modifierKinds) {
+  std::vector<const CollocationCheckSpec*> rows;
+  for (const CollocationCheckSpec& row : table)
+    if (row.group == group && isModifierKind(row.kind) == modifierKinds) rows.push_back(&row);
+  return rows;
+}
+
+const CollocationCheckSpec& checkRow(std::span<const CollocationCheckSpec> table, ClauseGroup group,
+                                     CollocationKind kind) {
+  for (const CollocationCheckSpec& row : table)
+    if (row.group == group && row.kind == kind) return row;
+  throw std::logic_error("a check table lacks the row of a clause group and kind");
 }
 
 void runModifierRow(const CollocationCheckSpec& row, const ClauseView& view, const ModifierPairs& pairing,

@@ -63,6 +63,18 @@ ClauseView orderedView(const ComponentSpans& lists, const OrderedWordSlots& slot
 int firstComponentOf(CollocationKind kind);
 int secondComponentOf(CollocationKind kind);
 
+// Whether a kind is one of the four modifier kinds (phrases, slot codes) rather than a core
+// kind (subject-predicate, predicate-object).
+bool isModifierKind(CollocationKind kind);
+// The rows of a stage's check table that judge `group` in its modifier kinds (or its core
+// kinds), in table order. Stages choose their rows by these fields, never by index ranges, so
+// a row inserted into a table cannot shift them.
+std::vector<const CollocationCheckSpec*> checkRows(std::span<const CollocationCheckSpec> table, ClauseGroup group,
+                                                   bool modifierKinds);
+// The row of `group` and `kind` (every table holds exactly one).
+const CollocationCheckSpec& checkRow(std::span<const CollocationCheckSpec> table, ClauseGroup group,
+                                     CollocationKind kind);
+
 // Runs one modifier-kind row on a clause's lists, slots and pairing.
 void runModifierRow(const CollocationCheckSpec& row, const ClauseView& view, const ModifierPairs& pairing,
                     int wordNumber, PairForm form);

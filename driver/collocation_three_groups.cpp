@@ -558,8 +558,8 @@ void checkThreeEmbeddedGroups() {
   buildMarkedCoreTriplesMain({n, mainCount(kSubject), mainCount(kPredicate), mainCount(kObject), mainSubjectMarks,
                               mainPredicateMarks, objectMarks.main},
                              mainCore);
-  runMarkedCoreRow(kThreeGroupChecks[0], mainView, mainCore, mainCount(kSubject));
-  runMarkedCoreRow(kThreeGroupChecks[1], mainView, mainCore, mainCount(kPredicate));
+  runMarkedCoreRow(checkRow(kThreeGroupChecks, kMainClause, K::kSubjectPredicate), mainView, mainCore, mainCount(kSubject));
+  runMarkedCoreRow(checkRow(kThreeGroupChecks, kMainClause, K::kPredicateObject), mainView, mainCore, mainCount(kPredicate));
   const std::vector<int>* subjectMarks[3] = {&subject0, &subject1, &subject2};
   const std::vector<int>* predicateMarks[3] = {&predicate0, &predicate1, &predicate2};
   const std::vector<int>* groupObjectMarks[3] = {&objectMarks.jjc0, &objectMarks.jjc1, &objectMarks.jjc2};
@@ -572,19 +572,21 @@ void checkThreeEmbeddedGroups() {
     builders[g]({n, embeddedCount(kSubject), embeddedCount(kPredicate), embeddedCount(kObject), *subjectMarks[g],
                  *predicateMarks[g], *groupObjectMarks[g]},
                 groupCore);
-    runMarkedCoreRow(kThreeGroupChecks[2 + 2 * g], groupViews[g], groupCore, embeddedCount(kSubject));
-    runMarkedCoreRow(kThreeGroupChecks[3 + 2 * g], groupViews[g], groupCore, embeddedCount(kPredicate));
+    const ClauseGroup group = static_cast<ClauseGroup>(kEmbeddedGroup0 + g);
+    runMarkedCoreRow(checkRow(kThreeGroupChecks, group, K::kSubjectPredicate), groupViews[g], groupCore, embeddedCount(kSubject));
+    runMarkedCoreRow(checkRow(kThreeGroupChecks, group, K::kPredicateObject), groupViews[g], groupCore, embeddedCount(kPredicate));
   }
 
   // The modifier kinds.
   ModifierPairs mainPairing, embeddedPairing;
   buildModifierPairsMainAndEmbedded(listViewOf(mainLists), mainPairing, listViewOf(embeddedLists), embeddedPairing);
-  for (int i = 8; i < 12; ++i) runModifierRow(kThreeGroupChecks[i], mainView, mainPairing, n, PairForm::kRecord);
-  for (int i = 12; i < 16; ++i) {
-    runModifierRow(kThreeGroupChecks[i], groupViews[0], embeddedPairing, n, PairForm::kRecord);
+  for (const CollocationCheckSpec* row : checkRows(kThreeGroupChecks, kMainClause, true))
+    runModifierRow(*row, mainView, mainPairing, n, PairForm::kRecord);
+  for (int g = 0; g < 3; ++g) {
+    const ClauseGroup group = static_cast<ClauseGroup>(kEmbeddedGroup0 + g);
+    for (const CollocationCheckSpec* row : checkRows(kThreeGroupChecks, group, true))
+      runModifierRow(*row, groupViews[g], embeddedPairing, n, g == 0 ? PairForm::kRecord : PairForm::kSlice);
   }
-  for (int i = 16; i < 20; ++i) runModifierRow(kThreeGroupChecks[i], groupViews[1], embeddedPairing, n, PairForm::kSlice);
-  for (int i = 20; i < 24; ++i) runModifierRow(kThreeGroupChecks[i], groupViews[2], embeddedPairing, n, PairForm::kSlice);
 }
 
 }  // namespace

@@ -340,24 +340,27 @@ void checkTwoEmbeddedGroups() {
   buildMarkedCoreTriplesMain({n, mainCount(kSubject), mainCount(kPredicate), mainCount(kObject), mainSubjectMarks,
                               predicateMarks.main, objectMarks.main},
                              mainCore);
-  runMarkedCoreRow(kTwoGroupChecks[0], mainView, mainCore, mainCount(kSubject));
-  runMarkedCoreRow(kTwoGroupChecks[1], mainView, mainCore, mainCount(kPredicate));
+  runMarkedCoreRow(checkRow(kTwoGroupChecks, kMainClause, K::kSubjectPredicate), mainView, mainCore, mainCount(kSubject));
+  runMarkedCoreRow(checkRow(kTwoGroupChecks, kMainClause, K::kPredicateObject), mainView, mainCore, mainCount(kPredicate));
   buildMarkedCoreTriplesGroup0({n, embeddedCount(kSubject), embeddedCount(kPredicate), embeddedCount(kObject),
                                 group0SubjectMarks, predicateMarks.jjc0, objectMarks.jjc0},
                                group0Core);
-  runMarkedCoreRow(kTwoGroupChecks[2], group0View, group0Core, embeddedCount(kSubject));
-  runMarkedCoreRow(kTwoGroupChecks[3], group0View, group0Core, embeddedCount(kPredicate));
+  runMarkedCoreRow(checkRow(kTwoGroupChecks, kEmbeddedGroup0, K::kSubjectPredicate), group0View, group0Core, embeddedCount(kSubject));
+  runMarkedCoreRow(checkRow(kTwoGroupChecks, kEmbeddedGroup0, K::kPredicateObject), group0View, group0Core, embeddedCount(kPredicate));
   buildMarkedCoreTriplesGroup1({n, embeddedCount(kSubject), embeddedCount(kPredicate), embeddedCount(kObject),
                                 group1SubjectMarks, predicateMarks.jjc1, objectMarks.jjc1},
                                group1Core);
-  runMarkedCoreRow(kTwoGroupChecks[4], group1View, group1Core, embeddedCount(kSubject));
-  runMarkedCoreRow(kTwoGroupChecks[5], group1View, group1Core, embeddedCount(kPredicate));
+  runMarkedCoreRow(checkRow(kTwoGroupChecks, kEmbeddedGroup1, K::kSubjectPredicate), group1View, group1Core, embeddedCount(kSubject));
+  runMarkedCoreRow(checkRow(kTwoGroupChecks, kEmbeddedGroup1, K::kPredicateObject), group1View, group1Core, embeddedCount(kPredicate));
 
   ModifierPairs mainPairing, embeddedPairing;
   buildModifierPairsMainAndEmbedded(listViewOf(mainLists), mainPairing, listViewOf(embeddedLists), embeddedPairing);
-  for (int i = 6; i < 10; ++i) runModifierRow(kTwoGroupChecks[i], mainView, mainPairing, n, PairForm::kRecord);
-  for (int i = 10; i < 14; ++i) runModifierRow(kTwoGroupChecks[i], group0View, embeddedPairing, n, PairForm::kRecord);
-  for (int i = 14; i < 18; ++i) runModifierRow(kTwoGroupChecks[i], group1View, embeddedPairing, n, PairForm::kSlice);
+  for (const CollocationCheckSpec* row : checkRows(kTwoGroupChecks, kMainClause, true))
+    runModifierRow(*row, mainView, mainPairing, n, PairForm::kRecord);
+  for (const CollocationCheckSpec* row : checkRows(kTwoGroupChecks, kEmbeddedGroup0, true))
+    runModifierRow(*row, group0View, embeddedPairing, n, PairForm::kRecord);
+  for (const CollocationCheckSpec* row : checkRows(kTwoGroupChecks, kEmbeddedGroup1, true))
+    runModifierRow(*row, group1View, embeddedPairing, n, PairForm::kSlice);
 }
 
 }  // namespace kesu

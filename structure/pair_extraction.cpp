@@ -45,13 +45,6 @@ PairWindow windowOfGroup(ClauseGroup group) {
   return marked::takesSlice(group) ? PairWindow::kStartToEight : PairWindow::kFirstEight;
 }
 
-void extractMarked(ClauseGroup group, marked::MarkedKind kind, std::span<const int> pairs, const ComponentSide& modifiers,
-                   const ComponentSide& heads, PairSlots& slots) {
-  const marked::KindRow& row = marked::rowOf(kind);
-  const SlotCodeTable codes = slotCodeTable(group, row.componentDigit);
-  extractPairs({windowOfGroup(group), row.placement}, &codes, pairs, modifiers, heads, slots);
-}
-
 void extractTriplesOver(const TripleSet& triples, const ComponentSide& firstWords, const ComponentSide& heads,
                         TripleSlots& slots, bool bounded) {
   auto scanned = [bounded](const ComponentSide& side) {
@@ -119,84 +112,11 @@ void extractPairsUnmarkedSlice(std::span<const int> pairs, const ComponentSide& 
   extractPairs({PairWindow::kSliceWindow, SlotCodePlacement::kNone}, nullptr, pairs, modifiers, heads, slots);
 }
 
-void extractPairsAttributeSubjectMain(std::span<const int> pairs, const ComponentSide& modifiers,
-                                      const ComponentSide& heads, PairSlots& slots) {
-  extractMarked(kMainClause, marked::MarkedKind::kAttributeSubject, pairs, modifiers, heads, slots);
-}
-
-void extractPairsAttributeObjectMain(std::span<const int> pairs, const ComponentSide& modifiers,
-                                     const ComponentSide& heads, PairSlots& slots) {
-  extractMarked(kMainClause, marked::MarkedKind::kAttributeObject, pairs, modifiers, heads, slots);
-}
-
-void extractPairsAdverbialPredicateMain(std::span<const int> pairs, const ComponentSide& modifiers,
-                                        const ComponentSide& heads, PairSlots& slots) {
-  extractMarked(kMainClause, marked::MarkedKind::kAdverbialPredicate, pairs, modifiers, heads, slots);
-}
-
-void extractPairsPredicateComplementMain(std::span<const int> pairs, const ComponentSide& predicates,
-                                         const ComponentSide& complements, PairSlots& slots) {
-  extractMarked(kMainClause, marked::MarkedKind::kPredicateComplement, pairs, predicates, complements, slots);
-}
-
-void extractPairsAttributeSubjectJjc0(std::span<const int> pairs, const ComponentSide& modifiers,
-                                      const ComponentSide& heads, PairSlots& slots) {
-  extractMarked(kEmbeddedGroup0, marked::MarkedKind::kAttributeSubject, pairs, modifiers, heads, slots);
-}
-
-void extractPairsAttributeObjectJjc0(std::span<const int> pairs, const ComponentSide& modifiers,
-                                     const ComponentSide& heads, PairSlots& slots) {
-  extractMarked(kEmbeddedGroup0, marked::MarkedKind::kAttributeObject, pairs, modifiers, heads, slots);
-}
-
-void extractPairsAdverbialPredicateJjc0(std::span<const int> pairs, const ComponentSide& modifiers,
-                                        const ComponentSide& heads, PairSlots& slots) {
-  extractMarked(kEmbeddedGroup0, marked::MarkedKind::kAdverbialPredicate, pairs, modifiers, heads, slots);
-}
-
-void extractPairsPredicateComplementJjc0(std::span<const int> pairs, const ComponentSide& predicates,
-                                         const ComponentSide& complements, PairSlots& slots) {
-  extractMarked(kEmbeddedGroup0, marked::MarkedKind::kPredicateComplement, pairs, predicates, complements, slots);
-}
-
-void extractPairsAttributeSubjectJjc1(std::span<const int> pairs, const ComponentSide& modifiers,
-                                      const ComponentSide& heads, PairSlots& slots) {
-  extractMarked(kEmbeddedGroup1, marked::MarkedKind::kAttributeSubject, pairs, modifiers, heads, slots);
-}
-
-void extractPairsAttributeObjectJjc1(std::span<const int> pairs, const ComponentSide& modifiers,
-                                     const ComponentSide& heads, PairSlots& slots) {
-  extractMarked(kEmbeddedGroup1, marked::MarkedKind::kAttributeObject, pairs, modifiers, heads, slots);
-}
-
-void extractPairsAdverbialPredicateJjc1(std::span<const int> pairs, const ComponentSide& modifiers,
-                                        const ComponentSide& heads, PairSlots& slots) {
-  extractMarked(kEmbeddedGroup1, marked::MarkedKind::kAdverbialPredicate, pairs, modifiers, heads, slots);
-}
-
-void extractPairsPredicateComplementJjc1(std::span<const int> pairs, const ComponentSide& predicates,
-                                         const ComponentSide& complements, PairSlots& slots) {
-  extractMarked(kEmbeddedGroup1, marked::MarkedKind::kPredicateComplement, pairs, predicates, complements, slots);
-}
-
-void extractPairsAttributeSubjectJjc2(std::span<const int> pairs, const ComponentSide& modifiers,
-                                      const ComponentSide& heads, PairSlots& slots) {
-  extractMarked(kEmbeddedGroup2, marked::MarkedKind::kAttributeSubject, pairs, modifiers, heads, slots);
-}
-
-void extractPairsAttributeObjectJjc2(std::span<const int> pairs, const ComponentSide& modifiers,
-                                     const ComponentSide& heads, PairSlots& slots) {
-  extractMarked(kEmbeddedGroup2, marked::MarkedKind::kAttributeObject, pairs, modifiers, heads, slots);
-}
-
-void extractPairsAdverbialPredicateJjc2(std::span<const int> pairs, const ComponentSide& modifiers,
-                                        const ComponentSide& heads, PairSlots& slots) {
-  extractMarked(kEmbeddedGroup2, marked::MarkedKind::kAdverbialPredicate, pairs, modifiers, heads, slots);
-}
-
-void extractPairsPredicateComplementJjc2(std::span<const int> pairs, const ComponentSide& predicates,
-                                         const ComponentSide& complements, PairSlots& slots) {
-  extractMarked(kEmbeddedGroup2, marked::MarkedKind::kPredicateComplement, pairs, predicates, complements, slots);
+void extractPairsMarked(ClauseGroup group, marked::MarkedKind kind, std::span<const int> pairs,
+                        const ComponentSide& modifiers, const ComponentSide& heads, PairSlots& slots) {
+  const marked::KindRow& row = marked::rowOf(kind);
+  const SlotCodeTable codes = slotCodeTable(group, row.componentDigit);
+  extractPairs({windowOfGroup(group), row.placement}, &codes, pairs, modifiers, heads, slots);
 }
 
 void extractPairsClause(const SlotCodeTable& codes, std::span<const int> pairs, const ComponentSide& modifiers,

@@ -16,6 +16,7 @@
 
 #include <span>
 
+#include "structure/marked_members.h"
 #include "structure/position_lists.h"
 #include "structure/slots.h"
 
@@ -51,40 +52,12 @@ void extractPairsUnmarkedSlice(std::span<const int> pairs, const ComponentSide& 
                                const ComponentSide& heads, PairSlots& slots);
 
 // --- Marked: the head's slot code behind the head text ("橘子d300"); for predicate-complement
-// the predicate's code in front of the predicate text ("d200好"). ---
-void extractPairsAttributeSubjectMain(std::span<const int> pairs, const ComponentSide& modifiers,
-                                      const ComponentSide& heads, PairSlots& slots);
-void extractPairsAttributeObjectMain(std::span<const int> pairs, const ComponentSide& modifiers,
-                                     const ComponentSide& heads, PairSlots& slots);
-void extractPairsAdverbialPredicateMain(std::span<const int> pairs, const ComponentSide& modifiers,
-                                        const ComponentSide& heads, PairSlots& slots);
-void extractPairsPredicateComplementMain(std::span<const int> pairs, const ComponentSide& predicates,
-                                         const ComponentSide& complements, PairSlots& slots);
-void extractPairsAttributeSubjectJjc0(std::span<const int> pairs, const ComponentSide& modifiers,
-                                      const ComponentSide& heads, PairSlots& slots);
-void extractPairsAttributeObjectJjc0(std::span<const int> pairs, const ComponentSide& modifiers,
-                                     const ComponentSide& heads, PairSlots& slots);
-void extractPairsAdverbialPredicateJjc0(std::span<const int> pairs, const ComponentSide& modifiers,
-                                        const ComponentSide& heads, PairSlots& slots);
-void extractPairsPredicateComplementJjc0(std::span<const int> pairs, const ComponentSide& predicates,
-                                         const ComponentSide& complements, PairSlots& slots);
-// jjc1 and jjc2: the sides' starts select the group's words in the shared embedded lists.
-void extractPairsAttributeSubjectJjc1(std::span<const int> pairs, const ComponentSide& modifiers,
-                                      const ComponentSide& heads, PairSlots& slots);
-void extractPairsAttributeObjectJjc1(std::span<const int> pairs, const ComponentSide& modifiers,
-                                     const ComponentSide& heads, PairSlots& slots);
-void extractPairsAdverbialPredicateJjc1(std::span<const int> pairs, const ComponentSide& modifiers,
-                                        const ComponentSide& heads, PairSlots& slots);
-void extractPairsPredicateComplementJjc1(std::span<const int> pairs, const ComponentSide& predicates,
-                                         const ComponentSide& complements, PairSlots& slots);
-void extractPairsAttributeSubjectJjc2(std::span<const int> pairs, const ComponentSide& modifiers,
-                                      const ComponentSide& heads, PairSlots& slots);
-void extractPairsAttributeObjectJjc2(std::span<const int> pairs, const ComponentSide& modifiers,
-                                     const ComponentSide& heads, PairSlots& slots);
-void extractPairsAdverbialPredicateJjc2(std::span<const int> pairs, const ComponentSide& modifiers,
-                                        const ComponentSide& heads, PairSlots& slots);
-void extractPairsPredicateComplementJjc2(std::span<const int> pairs, const ComponentSide& predicates,
-                                         const ComponentSide& complements, PairSlots& slots);
+// the predicate's code in front of the predicate text ("d200好"). One routine for every clause
+// group and kind: the main clause and jjc0 take list entries 0-7, jjc1 and jjc2 the entries
+// from the sides' starts (their words in the shared embedded lists) up to entry 7; the group
+// gives the code form, the kind the component digit and where the code goes. ---
+void extractPairsMarked(ClauseGroup group, marked::MarkedKind kind, std::span<const int> pairs,
+                        const ComponentSide& modifiers, const ComponentSide& heads, PairSlots& slots);
 // Clauses of a complex sentence, all four modifier kinds, with the caller's slot codes of the
 // clause and kind: the code follows the head (for predicate-complement: the complement, with
 // the complement's index, "走了f200").

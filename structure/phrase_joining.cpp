@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "structure/marked_members.h"
 #include <optional>
 
 namespace kesu {
@@ -49,13 +48,6 @@ Window windowOf(const PhraseJoinMember& member, const ComponentSide& side) {
 
 JoinWindow windowOfGroup(ClauseGroup group) {
   return marked::takesSlice(group) ? JoinWindow::kSlice : JoinWindow::kRecord;
-}
-
-void joinMarked(ClauseGroup group, marked::MarkedKind kind, int count, std::span<const int> sequence,
-                const ComponentSide& modifiers, const ComponentSide& heads, PhraseSlots& slots) {
-  const marked::KindRow& row = marked::rowOf(kind);
-  const SlotCodeTable codes = slotCodeTable(group, row.componentDigit);
-  joinPhrases({windowOfGroup(group), false, row.placement}, &codes, count, sequence, modifiers, heads, slots);
 }
 
 }  // namespace
@@ -142,84 +134,11 @@ void joinPhrasePredicateComplementUnmarkedSlice(int count, std::span<const int> 
 
 // --- Marked members ---
 
-void joinPhraseAttributeSubjectMain(int count, std::span<const int> sequence, const ComponentSide& modifiers,
-                                    const ComponentSide& heads, PhraseSlots& slots) {
-  joinMarked(kMainClause, marked::MarkedKind::kAttributeSubject, count, sequence, modifiers, heads, slots);
-}
-
-void joinPhraseAttributeObjectMain(int count, std::span<const int> sequence, const ComponentSide& modifiers,
-                                   const ComponentSide& heads, PhraseSlots& slots) {
-  joinMarked(kMainClause, marked::MarkedKind::kAttributeObject, count, sequence, modifiers, heads, slots);
-}
-
-void joinPhraseAdverbialPredicateMain(int count, std::span<const int> sequence, const ComponentSide& modifiers,
-                                      const ComponentSide& heads, PhraseSlots& slots) {
-  joinMarked(kMainClause, marked::MarkedKind::kAdverbialPredicate, count, sequence, modifiers, heads, slots);
-}
-
-void joinPhrasePredicateComplementMain(int count, std::span<const int> sequence, const ComponentSide& modifiers,
-                                       const ComponentSide& heads, PhraseSlots& slots) {
-  joinMarked(kMainClause, marked::MarkedKind::kPredicateComplement, count, sequence, modifiers, heads, slots);
-}
-
-void joinPhraseAttributeSubjectJjc0(int count, std::span<const int> sequence, const ComponentSide& modifiers,
-                                    const ComponentSide& heads, PhraseSlots& slots) {
-  joinMarked(kEmbeddedGroup0, marked::MarkedKind::kAttributeSubject, count, sequence, modifiers, heads, slots);
-}
-
-void joinPhraseAttributeObjectJjc0(int count, std::span<const int> sequence, const ComponentSide& modifiers,
-                                   const ComponentSide& heads, PhraseSlots& slots) {
-  joinMarked(kEmbeddedGroup0, marked::MarkedKind::kAttributeObject, count, sequence, modifiers, heads, slots);
-}
-
-void joinPhraseAdverbialPredicateJjc0(int count, std::span<const int> sequence, const ComponentSide& modifiers,
-                                      const ComponentSide& heads, PhraseSlots& slots) {
-  joinMarked(kEmbeddedGroup0, marked::MarkedKind::kAdverbialPredicate, count, sequence, modifiers, heads, slots);
-}
-
-void joinPhrasePredicateComplementJjc0(int count, std::span<const int> sequence, const ComponentSide& modifiers,
-                                       const ComponentSide& heads, PhraseSlots& slots) {
-  joinMarked(kEmbeddedGroup0, marked::MarkedKind::kPredicateComplement, count, sequence, modifiers, heads, slots);
-}
-
-void joinPhraseAttributeSubjectJjc1(int count, std::span<const int> sequence, const ComponentSide& modifiers,
-                                    const ComponentSide& heads, PhraseSlots& slots) {
-  joinMarked(kEmbeddedGroup1, marked::MarkedKind::kAttributeSubject, count, sequence, modifiers, heads, slots);
-}
-
-void joinPhraseAttributeObjectJjc1(int count, std::span<const int> sequence, const ComponentSide& modifiers,
-                                   const ComponentSide& heads, PhraseSlots& slots) {
-  joinMarked(kEmbeddedGroup1, marked::MarkedKind::kAttributeObject, count, sequence, modifiers, heads, slots);
-}
-
-void joinPhraseAdverbialPredicateJjc1(int count, std::span<const int> sequence, const ComponentSide& modifiers,
-                                      const ComponentSide& heads, PhraseSlots& slots) {
-  joinMarked(kEmbeddedGroup1, marked::MarkedKind::kAdverbialPredicate, count, sequence, modifiers, heads, slots);
-}
-
-void joinPhrasePredicateComplementJjc1(int count, std::span<const int> sequence, const ComponentSide& modifiers,
-                                       const ComponentSide& heads, PhraseSlots& slots) {
-  joinMarked(kEmbeddedGroup1, marked::MarkedKind::kPredicateComplement, count, sequence, modifiers, heads, slots);
-}
-
-void joinPhraseAttributeSubjectJjc2(int count, std::span<const int> sequence, const ComponentSide& modifiers,
-                                    const ComponentSide& heads, PhraseSlots& slots) {
-  joinMarked(kEmbeddedGroup2, marked::MarkedKind::kAttributeSubject, count, sequence, modifiers, heads, slots);
-}
-
-void joinPhraseAttributeObjectJjc2(int count, std::span<const int> sequence, const ComponentSide& modifiers,
-                                   const ComponentSide& heads, PhraseSlots& slots) {
-  joinMarked(kEmbeddedGroup2, marked::MarkedKind::kAttributeObject, count, sequence, modifiers, heads, slots);
-}
-
-void joinPhraseAdverbialPredicateJjc2(int count, std::span<const int> sequence, const ComponentSide& modifiers,
-                                      const ComponentSide& heads, PhraseSlots& slots) {
-  joinMarked(kEmbeddedGroup2, marked::MarkedKind::kAdverbialPredicate, count, sequence, modifiers, heads, slots);
-}
-
-void joinPhrasePredicateComplementJjc2(int count, std::span<const int> sequence, const ComponentSide& modifiers,
-                                       const ComponentSide& heads, PhraseSlots& slots) {
-  joinMarked(kEmbeddedGroup2, marked::MarkedKind::kPredicateComplement, count, sequence, modifiers, heads, slots);
+void joinPhraseMarked(ClauseGroup group, marked::MarkedKind kind, int count, std::span<const int> sequence,
+                      const ComponentSide& modifiers, const ComponentSide& heads, PhraseSlots& slots) {
+  const marked::KindRow& row = marked::rowOf(kind);
+  const SlotCodeTable codes = slotCodeTable(group, row.componentDigit);
+  joinPhrases({windowOfGroup(group), false, row.placement}, &codes, count, sequence, modifiers, heads, slots);
 }
 
 void joinPhraseClause(const SlotCodeTable& codes, int count, std::span<const int> sequence,

@@ -26,6 +26,7 @@
 
 #include <span>
 
+#include "structure/marked_members.h"
 #include "structure/slots.h"
 
 namespace kesu {
@@ -65,40 +66,12 @@ void joinPhrasePredicateComplementUnmarkedSlice(int count, std::span<const int> 
                                                 PhraseSlots& slots);
 
 // --- Marked joiners: the head's slot code behind the head ("一个橘子d300"); for
-// predicate-complement the predicate's code in front of the predicate ("d200好了"). Main and
-// jjc0 take the record form, jjc1 and jjc2 the slice form. ---
-void joinPhraseAttributeSubjectMain(int count, std::span<const int> sequence, const ComponentSide& modifiers,
-                                    const ComponentSide& heads, PhraseSlots& slots);
-void joinPhraseAttributeObjectMain(int count, std::span<const int> sequence, const ComponentSide& modifiers,
-                                   const ComponentSide& heads, PhraseSlots& slots);
-void joinPhraseAdverbialPredicateMain(int count, std::span<const int> sequence, const ComponentSide& modifiers,
-                                      const ComponentSide& heads, PhraseSlots& slots);
-void joinPhrasePredicateComplementMain(int count, std::span<const int> sequence, const ComponentSide& modifiers,
-                                       const ComponentSide& heads, PhraseSlots& slots);
-void joinPhraseAttributeSubjectJjc0(int count, std::span<const int> sequence, const ComponentSide& modifiers,
-                                    const ComponentSide& heads, PhraseSlots& slots);
-void joinPhraseAttributeObjectJjc0(int count, std::span<const int> sequence, const ComponentSide& modifiers,
-                                   const ComponentSide& heads, PhraseSlots& slots);
-void joinPhraseAdverbialPredicateJjc0(int count, std::span<const int> sequence, const ComponentSide& modifiers,
-                                      const ComponentSide& heads, PhraseSlots& slots);
-void joinPhrasePredicateComplementJjc0(int count, std::span<const int> sequence, const ComponentSide& modifiers,
-                                       const ComponentSide& heads, PhraseSlots& slots);
-void joinPhraseAttributeSubjectJjc1(int count, std::span<const int> sequence, const ComponentSide& modifiers,
-                                    const ComponentSide& heads, PhraseSlots& slots);
-void joinPhraseAttributeObjectJjc1(int count, std::span<const int> sequence, const ComponentSide& modifiers,
-                                   const ComponentSide& heads, PhraseSlots& slots);
-void joinPhraseAdverbialPredicateJjc1(int count, std::span<const int> sequence, const ComponentSide& modifiers,
-                                      const ComponentSide& heads, PhraseSlots& slots);
-void joinPhrasePredicateComplementJjc1(int count, std::span<const int> sequence, const ComponentSide& modifiers,
-                                       const ComponentSide& heads, PhraseSlots& slots);
-void joinPhraseAttributeSubjectJjc2(int count, std::span<const int> sequence, const ComponentSide& modifiers,
-                                    const ComponentSide& heads, PhraseSlots& slots);
-void joinPhraseAttributeObjectJjc2(int count, std::span<const int> sequence, const ComponentSide& modifiers,
-                                   const ComponentSide& heads, PhraseSlots& slots);
-void joinPhraseAdverbialPredicateJjc2(int count, std::span<const int> sequence, const ComponentSide& modifiers,
-                                      const ComponentSide& heads, PhraseSlots& slots);
-void joinPhrasePredicateComplementJjc2(int count, std::span<const int> sequence, const ComponentSide& modifiers,
-                                       const ComponentSide& heads, PhraseSlots& slots);
+// predicate-complement the predicate's code in front of the predicate ("d200好了"). One routine
+// for every clause group and kind: the main clause and jjc0 take the record form, jjc1 and jjc2
+// the slice form; the group gives the code form, the kind the component digit and where the
+// code goes. ---
+void joinPhraseMarked(ClauseGroup group, marked::MarkedKind kind, int count, std::span<const int> sequence,
+                      const ComponentSide& modifiers, const ComponentSide& heads, PhraseSlots& slots);
 
 // Clauses of a complex sentence (record form), with the caller's eight slot codes of the clause
 // and kind (slotCodeTable(kClauseN, digit)): behind the head for attribute-object,

@@ -13,6 +13,14 @@ using test::TestWords;
 
 using Extractor = std::function<void(std::span<const int>, const ComponentSide&, const ComponentSide&, PairSlots&)>;
 
+using K = marked::MarkedKind;
+
+// The marked extraction of one clause group and kind.
+Extractor markedExtraction(ClauseGroup group, K kind) {
+  return [group, kind](std::span<const int> pairs, const ComponentSide& modifiers, const ComponentSide& heads,
+                       PairSlots& slots) { extractPairsMarked(group, kind, pairs, modifiers, heads, slots); };
+}
+
 struct Extract {
   TestWords words;
   PairSlots slots;
@@ -133,7 +141,7 @@ TEST(UnmarkedPairExtraction, SliceForm) {
 }
 
 TEST(MarkedPairExtraction, MainAndFirstGroup) {
-  runTable(extractPairsAttributeObjectMain,
+  runTable(markedExtraction(kMainClause, K::kAttributeObject),
            {
                {"four pairs", {1, 2, 3, 4, 6, 7, 9, 10}, {1, 3, 6, 9}, {2, 4, 7, 10}, 0, 0,
                 {"M0", "H0d300", "M1", "H1d301", "M2", "H2d302", "M3", "H3d303"}},
@@ -154,16 +162,16 @@ TEST(MarkedPairExtraction, MainAndFirstGroup) {
                 {2, 4, 6, 8, 10}, 0, 0, {"M0", "H0d300", "M1", "H1d301", "M2", "H2d302", "M3", "H3d303"}},
            },
            true);
-  runTable(extractPairsAttributeSubjectJjc0,
+  runTable(markedExtraction(kEmbeddedGroup0, K::kAttributeSubject),
            {{"jjc0", {7, 8}, {7}, {0, 1, 2, 3, 4, 5, 6, 8}, 0, 0, {"M0", "H7d_107", "u2", "u3", "u4", "u5", "u6", "u7"}}},
            true);
-  runTable(extractPairsAttributeSubjectMain,
+  runTable(markedExtraction(kMainClause, K::kAttributeSubject),
            {{"main subject", {1, 2}, {1}, {2}, 0, 0, {"M0", "H0d100", "u2", "u3", "u4", "u5", "u6", "u7"}}}, true);
-  runTable(extractPairsAdverbialPredicateMain,
+  runTable(markedExtraction(kMainClause, K::kAdverbialPredicate),
            {{"main predicate", {1, 2}, {1}, {2}, 0, 0, {"M0", "H0d200", "u2", "u3", "u4", "u5", "u6", "u7"}}}, true);
-  runTable(extractPairsAttributeObjectJjc0,
+  runTable(markedExtraction(kEmbeddedGroup0, K::kAttributeObject),
            {{"jjc0 object", {1, 2}, {1}, {2}, 0, 0, {"M0", "H0d_300", "u2", "u3", "u4", "u5", "u6", "u7"}}}, true);
-  runTable(extractPairsAdverbialPredicateJjc0,
+  runTable(markedExtraction(kEmbeddedGroup0, K::kAdverbialPredicate),
            {{"jjc0 predicate", {1, 2}, {1}, {2}, 0, 0, {"M0", "H0d_200", "u2", "u3", "u4", "u5", "u6", "u7"}}}, true);
 }
 
@@ -171,7 +179,7 @@ TEST(MarkedPairExtraction, EmptyHeadTextAndSharedCategories) {
   Extract e;
   e.words.headTexts[0] = "";
   e.run(extractPairsUnmarked, {3, 4}, {3}, {4});
-  e.run(extractPairsAttributeObjectMain, {3, 4}, {3}, {4});
+  e.run(markedExtraction(kMainClause, K::kAttributeObject), {3, 4}, {3}, {4});
   EXPECT_EQ(e.slots.markedTexts[1], "d300");
   EXPECT_EQ(e.slots.texts[1], "");
   EXPECT_EQ(e.slots.categories[1], "h0");
@@ -182,7 +190,7 @@ TEST(MarkedPairExtraction, EmptyHeadTextAndSharedCategories) {
 }
 
 TEST(MarkedPairExtraction, PredicateComplement) {
-  runTable(extractPairsPredicateComplementMain,
+  runTable(markedExtraction(kMainClause, K::kPredicateComplement),
            {
                {"two pairs", {3, 4, 7, 8, 90, 91, 92, 93}, {3, 7}, {4, 8}, 0, 0,
                 {"d200M0", "H0", "d201M1", "H1", "u4", "u5", "u6", "u7"}},
@@ -192,25 +200,25 @@ TEST(MarkedPairExtraction, PredicateComplement) {
                 {"u0", "H1", "u2", "u3", "u4", "u5", "u6", "u7"}},
            },
            true);
-  runTable(extractPairsPredicateComplementJjc0,
+  runTable(markedExtraction(kEmbeddedGroup0, K::kPredicateComplement),
            {{"jjc0", {2, 3}, {2, 9, 9, 9, 9, 2}, {3}, 0, 0, {"d_205M5", "H0", "u2", "u3", "u4", "u5", "u6", "u7"}}},
            true);
   Extract e;
   e.words.modifierTexts[3] = "";
   e.words.headTexts[0] = "";
-  e.run(extractPairsPredicateComplementMain, {4, 5}, {0, 1, 2, 4}, {5});
+  e.run(markedExtraction(kMainClause, K::kPredicateComplement), {4, 5}, {0, 1, 2, 4}, {5});
   EXPECT_EQ(e.slots.markedTexts[0], "d203");
   EXPECT_EQ(e.slots.markedTexts[1], "");
   Extract f;
   f.words.modifierTexts[0] = "好";
   f.words.headTexts[0] = "了";
-  f.run(extractPairsPredicateComplementMain, {3, 4}, {3}, {4});
+  f.run(markedExtraction(kMainClause, K::kPredicateComplement), {3, 4}, {3}, {4});
   f.slots.joinPairs();
   EXPECT_EQ(f.slots.markedTexts[0], "d200好了");
 }
 
 TEST(MarkedPairExtraction, LaterEmbeddedGroups) {
-  runTable(extractPairsAttributeObjectJjc1,
+  runTable(markedExtraction(kEmbeddedGroup1, K::kAttributeObject),
            {
                {"pairs of the earlier group are passed over", {2, 3, 6, 7, 9, 10}, {2, 6, 9}, {3, 7, 10}, 1, 1,
                 {"u0", "u1", "M0", "H0d_3_00", "M1", "H1d_3_01", "u6", "u7"}},
@@ -222,27 +230,27 @@ TEST(MarkedPairExtraction, LaterEmbeddedGroups) {
                 {"M0", "H0d_3_00", "u2", "u3", "u4", "u5", "u6", "u7"}},
            },
            true);
-  runTable(extractPairsAttributeObjectJjc2,
+  runTable(markedExtraction(kEmbeddedGroup2, K::kAttributeObject),
            {{"jjc2", {2, 3, 6, 7, 9, 10}, {2, 6, 9}, {3, 7, 10}, 1, 1,
              {"u0", "u1", "M0", "H0d_3_0_0", "M1", "H1d_3_0_1", "u6", "u7"}}},
            true);
-  runTable(extractPairsAttributeSubjectJjc1,
+  runTable(markedExtraction(kEmbeddedGroup1, K::kAttributeSubject),
            {{"jjc1 subject", {5, 6}, {1, 5}, {2, 6}, 1, 1, {"M0", "H0d_1_00", "u2", "u3", "u4", "u5", "u6", "u7"}}},
            true);
-  runTable(extractPairsAdverbialPredicateJjc1,
+  runTable(markedExtraction(kEmbeddedGroup1, K::kAdverbialPredicate),
            {{"jjc1 predicate", {5, 6}, {1, 5}, {2, 6}, 1, 1, {"M0", "H0d_2_00", "u2", "u3", "u4", "u5", "u6", "u7"}}},
            true);
-  runTable(extractPairsAttributeSubjectJjc2,
+  runTable(markedExtraction(kEmbeddedGroup2, K::kAttributeSubject),
            {{"jjc2 subject", {5, 6}, {1, 5}, {2, 6}, 1, 1, {"M0", "H0d_1_0_0", "u2", "u3", "u4", "u5", "u6", "u7"}}},
            true);
-  runTable(extractPairsAdverbialPredicateJjc2,
+  runTable(markedExtraction(kEmbeddedGroup2, K::kAdverbialPredicate),
            {{"jjc2 predicate", {5, 6}, {1, 5}, {2, 6}, 1, 1, {"M0", "H0d_2_0_0", "u2", "u3", "u4", "u5", "u6", "u7"}}},
            true);
-  runTable(extractPairsPredicateComplementJjc1,
+  runTable(markedExtraction(kEmbeddedGroup1, K::kPredicateComplement),
            {{"jjc1", {6, 7, 9, 10}, {2, 6, 9}, {7, 10}, 1, 0, {"d_2_00M0", "H0", "d_2_01M1", "H1", "u4", "u5", "u6", "u7"}},
             {"earlier group's predicate", {2, 3}, {2, 6}, {3}, 1, 0, {"u0", "H0", "u2", "u3", "u4", "u5", "u6", "u7"}}},
            true);
-  runTable(extractPairsPredicateComplementJjc2,
+  runTable(markedExtraction(kEmbeddedGroup2, K::kPredicateComplement),
            {{"jjc2", {6, 7, 9, 10}, {2, 6, 9}, {7, 10}, 1, 0,
              {"d_2_0_0M0", "H0", "d_2_0_1M1", "H1", "u4", "u5", "u6", "u7"}}},
            true);

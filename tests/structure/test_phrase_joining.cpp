@@ -14,6 +14,16 @@ using test::TestWords;
 
 using Joiner = std::function<void(int, std::span<const int>, const ComponentSide&, const ComponentSide&, PhraseSlots&)>;
 
+using K = marked::MarkedKind;
+
+// The marked joiner of one clause group and kind.
+Joiner markedJoin(ClauseGroup group, K kind) {
+  return [group, kind](int count, std::span<const int> sequence, const ComponentSide& modifiers,
+                       const ComponentSide& heads, PhraseSlots& slots) {
+    joinPhraseMarked(group, kind, count, sequence, modifiers, heads, slots);
+  };
+}
+
 struct Join {
   TestWords words;
   PhraseSlots slots;
@@ -192,12 +202,12 @@ TEST(MarkedPhraseJoining, SlotCodesOfEveryMember) {
     const char* code;  // of head index 0
   };
   const Case cases[] = {
-      {joinPhraseAttributeSubjectMain, "d100"},    {joinPhraseAttributeObjectMain, "d300"},
-      {joinPhraseAdverbialPredicateMain, "d200"},  {joinPhraseAttributeSubjectJjc0, "d_100"},
-      {joinPhraseAttributeObjectJjc0, "d_300"},    {joinPhraseAdverbialPredicateJjc0, "d_200"},
-      {joinPhraseAttributeSubjectJjc1, "d_1_00"},  {joinPhraseAttributeObjectJjc1, "d_3_00"},
-      {joinPhraseAdverbialPredicateJjc1, "d_2_00"}, {joinPhraseAttributeSubjectJjc2, "d_1_0_0"},
-      {joinPhraseAttributeObjectJjc2, "d_3_0_0"},  {joinPhraseAdverbialPredicateJjc2, "d_2_0_0"},
+      {markedJoin(kMainClause, K::kAttributeSubject), "d100"},    {markedJoin(kMainClause, K::kAttributeObject), "d300"},
+      {markedJoin(kMainClause, K::kAdverbialPredicate), "d200"},  {markedJoin(kEmbeddedGroup0, K::kAttributeSubject), "d_100"},
+      {markedJoin(kEmbeddedGroup0, K::kAttributeObject), "d_300"},    {markedJoin(kEmbeddedGroup0, K::kAdverbialPredicate), "d_200"},
+      {markedJoin(kEmbeddedGroup1, K::kAttributeSubject), "d_1_00"},  {markedJoin(kEmbeddedGroup1, K::kAttributeObject), "d_3_00"},
+      {markedJoin(kEmbeddedGroup1, K::kAdverbialPredicate), "d_2_00"}, {markedJoin(kEmbeddedGroup2, K::kAttributeSubject), "d_1_0_0"},
+      {markedJoin(kEmbeddedGroup2, K::kAttributeObject), "d_3_0_0"},  {markedJoin(kEmbeddedGroup2, K::kAdverbialPredicate), "d_2_0_0"},
   };
   for (const auto& c : cases) {
     Join j;
@@ -216,18 +226,18 @@ TEST(MarkedPhraseJoining, SlotCodesOfEveryMember) {
 
 TEST(MarkedPhraseJoining, TheCodeCarriesTheHeadIndex) {
   Join j;
-  j.run(joinPhraseAttributeObjectMain, 20, {4, 5}, {4}, {0, 1, 5});
+  j.run(markedJoin(kMainClause, K::kAttributeObject), 20, {4, 5}, {4}, {0, 1, 5});
   EXPECT_EQ(j.slots.markedTexts, (TextSlots{"", "", "M0H2d302"}));
   Join g;
-  g.run(joinPhraseAttributeObjectJjc0, 20, {4, 5, 8, 9}, {4}, {0, 1, 2, 3, 6, 5, 7, 9});
+  g.run(markedJoin(kEmbeddedGroup0, K::kAttributeObject), 20, {4, 5, 8, 9}, {4}, {0, 1, 2, 3, 6, 5, 7, 9});
   EXPECT_EQ(g.slots.markedTexts[5], "M0H5d_305");
   EXPECT_EQ(g.slots.markedTexts[7], "H7d_307");  // closed on empty accumulators: the head alone
   Join s;
-  s.run(joinPhraseAttributeSubjectJjc0, 20, {0, 1, 3}, {0}, {7, 8, 1});
+  s.run(markedJoin(kEmbeddedGroup0, K::kAttributeSubject), 20, {0, 1, 3}, {0}, {7, 8, 1});
   EXPECT_EQ(s.slots.markedTexts[2], "M0H2d_102");
   // A head reached through its successor gets the same code as through its predecessor.
   Join t;
-  t.run(joinPhraseAttributeObjectMain, 20, {3, 4, 5}, {4}, {3, 5});
+  t.run(markedJoin(kMainClause, K::kAttributeObject), 20, {3, 4, 5}, {4}, {3, 5});
   EXPECT_EQ(t.slots.markedTexts[0], "H0d300");
   EXPECT_EQ(t.slots.markedTexts[1], "M0H1d301");
 }
@@ -242,7 +252,7 @@ TEST(MarkedPhraseJoining, MarkedAfterUnmarkedOnTheSameSlots) {
   // 8 stands alone in the sequence and joins nothing.
   EXPECT_EQ(j.slots.textAccumulator, "");
   j.slots.categories = {};
-  j.run(joinPhraseAdverbialPredicateMain, 20, sequence, modifiers, heads);
+  j.run(markedJoin(kMainClause, K::kAdverbialPredicate), 20, sequence, modifiers, heads);
   EXPECT_EQ(j.slots.categories, categories);
   EXPECT_EQ(j.slots.markedTexts[0], bare[0] + "d200");
   EXPECT_EQ(j.slots.markedTexts[1], bare[1] + "d201");
@@ -251,7 +261,7 @@ TEST(MarkedPhraseJoining, MarkedAfterUnmarkedOnTheSameSlots) {
   Join k;
   k.run(joinPhraseUnmarked, 20, {1, 2}, {1, 2}, {});
   EXPECT_EQ(k.slots.textAccumulator, "M0M1");
-  k.run(joinPhraseAttributeObjectJjc0, 20, {4, 5}, {4}, {5});
+  k.run(markedJoin(kEmbeddedGroup0, K::kAttributeObject), 20, {4, 5}, {4}, {5});
   EXPECT_EQ(k.slots.markedTexts[0], "M0H0d_300");
   EXPECT_EQ(k.slots.categories[0], "m0h0");
 }
@@ -260,13 +270,13 @@ TEST(MarkedPhraseJoining, SecondGroupSlices) {
   // Attribute list (1, 5, 8, 9), object list (2, 10); the first group has 2 attributes and 1
   // object. Positions 1 and 2 belong to the first group and match nothing.
   Join j;
-  j.run(joinPhraseAttributeObjectJjc1, 5, {1, 2, 8, 9, 10}, {1, 5, 8, 9}, {2, 10}, 2, 1);
+  j.run(markedJoin(kEmbeddedGroup1, K::kAttributeObject), 5, {1, 2, 8, 9, 10}, {1, 5, 8, 9}, {2, 10}, 2, 1);
   EXPECT_EQ(j.slots.markedTexts, (TextSlots{"M0M1H0d_3_00"}));
   EXPECT_EQ(j.slots.categories, (TextSlots{"m0m1h0"}));
   EXPECT_EQ(j.slots.textAccumulator, "");
   Join s, a;
-  s.run(joinPhraseAttributeSubjectJjc1, 5, {1, 2, 8, 9, 10}, {1, 5, 8, 9}, {2, 10}, 2, 1);
-  a.run(joinPhraseAdverbialPredicateJjc1, 5, {1, 2, 8, 9, 10}, {1, 5, 8, 9}, {2, 10}, 2, 1);
+  s.run(markedJoin(kEmbeddedGroup1, K::kAttributeSubject), 5, {1, 2, 8, 9, 10}, {1, 5, 8, 9}, {2, 10}, 2, 1);
+  a.run(markedJoin(kEmbeddedGroup1, K::kAdverbialPredicate), 5, {1, 2, 8, 9, 10}, {1, 5, 8, 9}, {2, 10}, 2, 1);
   EXPECT_EQ(s.slots.markedTexts[0], "M0M1H0d_1_00");
   EXPECT_EQ(a.slots.markedTexts[0], "M0M1H0d_2_00");
 }
@@ -281,17 +291,17 @@ TEST(MarkedPhraseJoining, PredicateComplementMembers) {
     TextSlots texts, categories;
   };
   const Case cases[] = {
-      {"a predicate and a run of complements", joinPhrasePredicateComplementMain, {3, 4, 5}, {3}, {4, 5}, 0, 0,
+      {"a predicate and a run of complements", markedJoin(kMainClause, K::kPredicateComplement), {3, 4, 5}, {3}, {4, 5}, 0, 0,
        {"d200M0H0", "H1"}, {"m0h0", "h1"}},
-      {"two predicates before a complement", joinPhrasePredicateComplementMain, {2, 3, 4}, {2, 3}, {4}, 0, 0,
+      {"two predicates before a complement", markedJoin(kMainClause, K::kPredicateComplement), {2, 3, 4}, {2, 3}, {4}, 0, 0,
        {"d201M1H0"}, {"m0m1h0"}},
-      {"the code carries the predicate's index, the slot the complement's", joinPhrasePredicateComplementMain,
+      {"the code carries the predicate's index, the slot the complement's", markedJoin(kMainClause, K::kPredicateComplement),
        {3, 4}, {1, 3}, {4}, 0, 0, {"d201M1H0"}, {"m1h0"}},
-      {"a complement whose predicate is outside the window", joinPhrasePredicateComplementJjc0, {3, 4}, {9}, {4}, 0, 0,
+      {"a complement whose predicate is outside the window", markedJoin(kEmbeddedGroup0, K::kPredicateComplement), {3, 4}, {9}, {4}, 0, 0,
        {"H0"}, {"h0"}},
-      {"jjc0", joinPhrasePredicateComplementJjc0, {3, 4}, {3}, {4}, 0, 0, {"d_200M0H0"}, {"m0h0"}},
-      {"jjc1", joinPhrasePredicateComplementJjc1, {3, 4}, {1, 3}, {2, 4}, 1, 1, {"d_2_00M0H0"}, {"m0h0"}},
-      {"jjc2", joinPhrasePredicateComplementJjc2, {4, 5, 6}, {0, 1, 2, 4}, {5, 6}, 2, 0, {"d_2_0_1M1H0", "H1"},
+      {"jjc0", markedJoin(kEmbeddedGroup0, K::kPredicateComplement), {3, 4}, {3}, {4}, 0, 0, {"d_200M0H0"}, {"m0h0"}},
+      {"jjc1", markedJoin(kEmbeddedGroup1, K::kPredicateComplement), {3, 4}, {1, 3}, {2, 4}, 1, 1, {"d_2_00M0H0"}, {"m0h0"}},
+      {"jjc2", markedJoin(kEmbeddedGroup2, K::kPredicateComplement), {4, 5, 6}, {0, 1, 2, 4}, {5, 6}, 2, 0, {"d_2_0_1M1H0", "H1"},
        {"m1h0", "h1"}},
   };
   for (const auto& c : cases) {
@@ -307,7 +317,7 @@ TEST(MarkedPhraseJoining, PredicateLeftInTheAccumulators) {
   // A predicate that no complement follows is dropped where the next run begins: neither its
   // text nor its category reaches the next phrase.
   Join j;
-  j.run(joinPhrasePredicateComplementMain, 20, {1, 2, 5, 6}, {1, 5}, {6});
+  j.run(markedJoin(kMainClause, K::kPredicateComplement), 20, {1, 2, 5, 6}, {1, 5}, {6});
   EXPECT_EQ(j.slots.markedTexts[0], "d201M1H0");
   EXPECT_EQ(j.slots.categories[0], "m1h0");
   // The bounded unmarked join leaves a predicate in the accumulators; the marked join that
@@ -315,7 +325,7 @@ TEST(MarkedPhraseJoining, PredicateLeftInTheAccumulators) {
   Join k;
   k.run(joinPhrasePredicateComplementUnmarked, 20, {2, 3}, {2}, {9});
   EXPECT_EQ(k.slots.textAccumulator, "M0");
-  k.run(joinPhrasePredicateComplementMain, 20, {2, 3}, {2}, {3});
+  k.run(markedJoin(kMainClause, K::kPredicateComplement), 20, {2, 3}, {2}, {3});
   EXPECT_EQ(k.slots.markedTexts[0], "d200M0H0");
   EXPECT_EQ(k.slots.categories[0], "m0h0");
 }
@@ -361,7 +371,7 @@ TEST(MarkedPhraseJoining, LongPhrasesAreKeptWhole) {
   j.words.headTexts[0] = "七八九十百千";
   j.words.modifierCategories[0] = "行为动词行为动词";
   j.words.headCategories[0] = "行为动词行为动词";
-  j.run(joinPhraseAttributeSubjectJjc2, 20, {1, 2}, {1}, {2});
+  j.run(markedJoin(kEmbeddedGroup2, K::kAttributeSubject), 20, {1, 2}, {1}, {2});
   EXPECT_EQ(j.slots.markedTexts[0], "一二三四五六七八九十百千d_1_0_0");
   EXPECT_EQ(j.slots.categories[0], "行为动词行为动词行为动词行为动词");
 }
