@@ -78,18 +78,26 @@ inline constexpr StickPose kPoseUprightHold = poseFromAngles(
     {1.57f, 1.13f, 0.75f, 1, 1, 2.03f, 3.43f, 1.4f, 2, 0.11f, 0.005f, 2.6f, 3.9f, 2.5f, 2.5f, 1.57f, 1.57f, 1.57f, 0.78f, 1.57f, 0.78f});
 
 // Upright, the left arm held out toward -x, mouth factor 0.41. Also: the standing pose and
-// still picture of the subject scenes, the clause actors' `offerOutPose`.
+// still picture of the subject scenes, the clause actors' `offerOutPose`, the calling scene's
+// `kPoseCall`.
 inline constexpr StickPose kPoseOfferOut = poseFromAngles(
     {1.57f, 1.13f, 0.75f, 1, 0.41f, 1.53f, 0.3f, 1.4f, 1, 0.11f, 0.005f, 1.6f, 0.9f, 2.5f, 2.5f, 1.57f, 1.57f, 1.57f, 0.78f, 1.57f, 0.78f});
 
 // Upright, the left arm lowered from the offer. Also: the arm-out pose of the subject
-// scenes, the clause actors' `offerLowPose`.
+// scenes, the clause actors' `offerLowPose`, the calling scene's `kPoseBeckon`.
 inline constexpr StickPose kPoseOfferLow = poseFromAngles(
     {1.57f, 1.13f, 0.75f, 1, 0.41f, 1.53f, 1.3f, 1.4f, 2, 0.11f, 0.005f, 2.6f, 3.9f, 2.5f, 2.5f, 1.57f, 1.57f, 1.57f, 0.78f, 1.57f, 0.78f});
 
 // The stance of the striking scene and of the struck persons (`kPoseStrikeStance`).
 inline constexpr StickPose kPoseStrikeStance = poseFromAngles(
     {1.57f, 1.13f, 0.75f, 1, 1, 1.25f, 1.25f, 1.57f, 1.57f, 1.57f, 0.78f, 1.57f, 0.78f, 1.25f, 1.25f, 1.57f, 1.57f, 1.57f, 0.78f, 1.57f, 0.78f});
+
+// The swing of the striking scene (`kPoseStrikeSwing`): the right upper arm and forearm at
+// `swing`, the left upper arm at 0.1, the thighs spread to 1.25.
+constexpr StickPose strikeSwingPose(float swing) {
+  return poseFromAngles({1.57f, 1.13f, 0.75f, 1, 1, swing, 0.1f, swing, 1.57f, 1.57f, 0.78f, 1.57f, 0.78f, 1.25f, 1.25f,
+                         1.57f, 1.57f, 1.57f, 0.78f, 1.57f, 0.78f});
+}
 
 // --- front poses (drawStickFigureInPen: values 2 to 5 are the head rhombus angle and the
 // factors of the +x eye, the -x eye and the mouth) ---
@@ -98,6 +106,11 @@ inline constexpr StickPose kPoseStrikeStance = poseFromAngles(
 // the partner and receiver figures.
 inline constexpr StickPose kPoseFrontStand = poseFromAngles(
     {1.57f, 0.78f, 1, 1, 1, 0.78f, 0.78f, 1.57f, 1.57f, 1.57f, 0.78f, 1.57f, 0.78f, 0.78f, 0.78f, 1.57f, 1.57f, 1.57f, 0.78f, 1.57f, 0.78f});
+
+// The robot's blow (`kPoseRobotStrike`): as kPoseFrontStand with both upper arms and the right
+// forearm at 0.1, straight out to screen-right.
+inline constexpr StickPose kPoseRobotStrike = poseFromAngles(
+    {1.57f, 0.78f, 1, 1, 1, 0.1f, 0.1f, 0.1f, 1.57f, 1.57f, 0.78f, 1.57f, 0.78f, 0.78f, 0.78f, 1.57f, 1.57f, 1.57f, 0.78f, 1.57f, 0.78f});
 
 // Hands turned in to receive. Also: the partner's `kPoseReceive`, the receivers' receiving pose.
 inline constexpr StickPose kPoseFrontReceive = poseFromAngles(

@@ -1,0 +1,102 @@
+#include "scenes/figures/figure_mechanics.h"
+
+#include "common/shared_objects.h"
+#include "platform/timing.h"
+#include "scenes/scene_step.h"
+
+namespace kesu {
+
+void drawFigure(FigureDrawer drawer, const StickPose& pose, int x, int y) {
+  StickPose p = pose;
+  p.hipX = x;
+  p.hipY = y;
+  const WindowHandle w = g_blackboard.sceneWindow;
+  const DcHandle dc = g_shared.sceneDc;
+  const Pen& pen = g_blackboard.scenePen;
+  switch (drawer) {
+    case FigureDrawer::Profile: drawStickFigure(w, dc, pen, kSceneRop, p); break;
+    case FigureDrawer::InPen: drawStickFigureInPen(w, dc, pen, kSceneRop, p); break;
+    case FigureDrawer::Yellow: drawYellowStickFigure(w, dc, pen, kSceneRop, p); break;
+  }
+}
+
+WalkRequest figureWalkRequest(const FigureWalk& walk) {
+  WalkRequest q;
+  q.startX = walk.startX;
+  q.startY = walk.startY;
+  q.targetX = walk.targetX;
+  q.targetY = walk.targetY;
+  q.aim = walk.aim;
+  q.sense = walk.sense;
+  q.keepDirectionAtZero = true;
+  q.keepPacesDoneOnNoWalk = true;
+  q.verticalAimOnePace = true;
+  return q;
+}
+
+WalkResult walkFigureTo(const FigureWalk& walk) {
+  const WalkRequest q = figureWalkRequest(walk);
+  const WalkResult r = walkToTarget(q, [&](int x, int y, int i, int leg) {
+    drawFigure(walk.drawer, walkingPose(x, y, i, leg), x, y);
+  });
+  if (walk.finalPose) {
+    const WalkPoint p = walkPoint(q, r, g_blackboard.walkStepsDone);
+    drawFigure(walk.drawer, walkingPose(p.x, p.y, 0, 2), p.x, p.y);
+  }
+  return r;
+}
+
+int walkFigureCourse(const CourseWalk& c) {
+  return walkCourse(c.first, c.last, [&](int i, int k, int leg) {
+    const int x = c.startX + c.stepX * k;
+    const StickPose pose = walkingPose(x, c.y, i, leg);
+    const int l = leg - 1;
+    if (c.before[l] > 0) pace(c.before[l]);
+    drawFigure(c.drawer, pose, x, c.y);
+    if (c.between[l] > 0) pace(c.between[l]);
+    drawFigure(c.drawer, pose, x, c.y);
+    if (c.after[l] > 0) pace(c.after[l]);
+  });
+}
+
+void placeWalker(int baseX, int targetY, const BoardPair& pair) {
+  pair.set(arrivalX(baseX, g_blackboard.walkStride), targetY);
+}
+
+bool eraseStandingFigure(FigureDrawer drawer, const StickPose& pose, const BoardPair& pair,
+                         std::optional<PlaceArgs> place) {
+  if (g_blackboard.stepSync != 1) return false;
+  if (place) placeWalker(place->baseX, place->targetY, pair);
+  drawFigure(drawer, pose, pair.getX(), pair.getY());
+  g_blackboard.stepSync = 0;
+  return true;
+}
+
+void clearStepSync() {
+  if (g_blackboard.stepSync == 1) g_blackboard.stepSync = 0;
+}
+
+void handEraseOn() {
+  if (g_blackboard.partnerRedrawMode == 0) g_blackboard.stepSync = 1;
+  else if (g_blackboard.partnerRedrawMode == 1) g_blackboard.stepSync = 0;
+}
+
+void resetObjectSync() {
+  g_blackboard.objectSyncFloat = 0;
+  g_blackboard.objectSync = static_cast<std::int32_t>(static_cast<std::int64_t>(g_blackboard.objectSyncBase) *
+                                                      g_blackboard.objectSyncFactor);
+}
+
+void setLeftHand(int x, int y, const ArmChain& chain) {
+  const HandPoint p = handPoint(x, y, chain);
+  g_blackboard.leftHandX = p.x;
+  g_blackboard.leftHandY = p.y;
+}
+
+void setRightHand(int x, int y, const ArmChain& chain) {
+  const HandPoint p = handPoint(x, y, chain, 6);
+  g_blackboard.rightHandX = p.x;
+  g_blackboard.rightHandY = p.y;
+}
+
+}  // namespace kesu

@@ -1,0 +1,126 @@
+// The mechanics that the person-figure and sprite scenes share: drawing a figure in the newest
+// scene window, the walk toward a point (walkFigureTo), the course walks over fixed frames,
+// placing a walker into its standing pair, erasing the pose a figure left standing once an
+// object scene has drawn, handing that erase on to a partner, the object hand-over reset and
+// the named arm chains whose ends the object scenes read as hand points.
+//
+// Everything is drawn with the XOR raster operation of the scene step: drawing the same pose at
+// the same point twice restores the screen.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "scenes/blackboard.h"
+#include "scenes/hand_points.h"
+#include "scenes/stick_figures.h"
+#include "scenes/walk.h"
+
+namespace kesu {
+
+// Which drawer a figure is drawn with: the profile figure, the front figure whose trunk takes
+// the scene pen, or the yellow sprite.
+enum class FigureDrawer { Profile, InPen, Yellow };
+
+// Draws `pose` once with its hip at (x, y) into the newest scene window.
+void drawFigure(FigureDrawer drawer, const StickPose& pose, int x, int y);
+
+// A pair of blackboard values that holds a figure's standing point (or role position).
+struct BoardPair {
+  std::int32_t SceneBlackboard::*x;
+  std::int32_t SceneBlackboard::*y;
+  std::int32_t getX() const { return g_blackboard.*x; }
+  std::int32_t getY() const { return g_blackboard.*y; }
+  void set(std::int32_t px, std::int32_t py) const {
+    g_blackboard.*x = px;
+    g_blackboard.*y = py;
+  }
+};
+inline constexpr BoardPair kWalkerPair{&SceneBlackboard::walkerX, &SceneBlackboard::walkerY};
+inline constexpr BoardPair kPutDownPair{&SceneBlackboard::putDownX, &SceneBlackboard::putDownY};
+inline constexpr BoardPair kSubjectPair{&SceneBlackboard::subjectX, &SceneBlackboard::subjectY};
+inline constexpr BoardPair kClause2SubjectPair{&SceneBlackboard::clause2SubjectX, &SceneBlackboard::clause2SubjectY};
+inline constexpr BoardPair kObjectPair{&SceneBlackboard::objectX, &SceneBlackboard::objectY};
+inline constexpr BoardPair kObject2Pair{&SceneBlackboard::object2X, &SceneBlackboard::object2Y};
+
+// A walk of a figure from its start toward (or, in the back sense, away from) a reference
+// point. The figure is drawn in the walking pose at every pace and erased at once; a final
+// pose, when asked for, is the second-half walking pose with swing 0 at the last pace's point
+// and stays. The walk keeps the previous direction when both compared coordinates are 0,
+// leaves walkStepsDone as it was when it takes no pace (a step length of 0 or a zero span),
+// and counts one pace that is not drawn when the aim is vertical.
+struct FigureWalk {
+  int startX = 0, startY = 0;
+  int targetX = 0, targetY = 0;
+  WalkAim aim = WalkAim::Standard;
+  WalkSense sense = WalkSense::Toward;
+  FigureDrawer drawer = FigureDrawer::Profile;
+  bool finalPose = false;
+};
+WalkResult walkFigureTo(const FigureWalk& walk);
+// The request that walkFigureTo hands to walkToTarget (for walks that draw something else at
+// the paces, such as marks).
+WalkRequest figureWalkRequest(const FigureWalk& walk);
+
+// A walk over fixed frames instead of toward a target: frame k (1, 2, ...) stands at
+// (startX + stepX * k, y), the out leg over the leg values first ... last - 1, the back leg over
+// last ... first (walkCourse). Each frame waits `before`, draws, waits `between`, draws again
+// (erasing) and waits `after`, per leg. No walk value is written. Returns the frames drawn.
+struct CourseWalk {
+  int startX = 0, stepX = 20, y = 700;
+  int first = 8, last = 26;  // 37 frames: i 8-25 out, 26-8 back
+  FigureDrawer drawer = FigureDrawer::Profile;
+  std::uint64_t before[2] = {0, 0}, between[2] = {0, 0}, after[2] = {0, 0};
+};
+int walkFigureCourse(const CourseWalk& course);
+
+// Stores (baseX + 2 * walkStride * walkStepsDone * walkDirX, targetY) into `pair`: the x of the
+// last pace of the last walk of any scene and the reference point's y.
+void placeWalker(int baseX, int targetY, const BoardPair& pair);
+
+// When stepSync is 1: places the walker first (when `place` is given), draws `pose` once at the
+// standing pair (erasing the pose the figure left there) and clears stepSync. Says whether it ran.
+struct PlaceArgs {
+  int baseX, targetY;
+};
+bool eraseStandingFigure(FigureDrawer drawer, const StickPose& pose, const BoardPair& pair,
+                         std::optional<PlaceArgs> place);
+
+// stepSync := 0 when it is 1.
+void clearStepSync();
+// The partner rule: stepSync := 1 when partnerRedrawMode is 0, := 0 when it is 1, else unchanged.
+void handEraseOn();
+// objectSyncFloat := 0; objectSync := objectSyncBase * objectSyncFactor.
+void resetObjectSync();
+
+// --- arm chains ---
+// The left hand point is the end of the arm drawn with the pose's R angles (side +1), the right
+// hand point that of the mirrored arm (side -1), 6 px lower.
+inline constexpr double kHoldHandAngle = 1.57 + 0.11;
+inline const ArmChain kChainL1{1, 0.1 * 20, 1.57, kHoldHandAngle};
+inline const ArmChain kChainL2{1, 0.1 * 15, 1.57, kHoldHandAngle};
+inline const ArmChain kChainL3{1, 0.1 * 15, 1.4, kHoldHandAngle};
+inline const ArmChain kChainR1{-1, 3.43, 2.0, 1.03};
+inline const ArmChain kChainR2{-1, 2.43, 2.0, 2.0 - 1.57};
+inline const ArmChain kChainR3{-1, 2.43, 2.0, 1.03, 2.33};
+// The sprite's left chains: upper arms 2.03 and 1.53.
+inline const ArmChain kChainSL1{1, 2.03, 1.57, kHoldHandAngle};
+inline const ArmChain kChainSL2{1, 1.53, 1.57, kHoldHandAngle};
+inline const ArmChain kChainSL3{1, 1.53, 1.4, kHoldHandAngle};
+// The hands at the second target of a carry: T (the mirrored arm held out, stored on the left,
+// no extra y) and H (the forward arm, stored on the right with 6 more in y).
+inline const ArmChain kChainTarget{-1, 0.3, 1.0, 1.03 - 1.0};
+inline const ArmChain kChainHeld{1, 1.53, 1.4, kHoldHandAngle};
+
+// The left and right hand points of a figure whose hip stands at (x, y).
+void setLeftHand(int x, int y, const ArmChain& chain);
+void setRightHand(int x, int y, const ArmChain& chain);
+
+// The tag of an annotation ("_ss", eight code digits, the part-of-speech tag): its first ten
+// bytes and then every '0' taken out, so "_ss00400000m" gives "m" and a last code digit other
+// than 0 stays in front of the tag ("3m"). An annotation of more than 19 bytes gives no tag.
+std::optional<std::string> extractAnnotationTag(std::string_view annotation);
+
+}  // namespace kesu

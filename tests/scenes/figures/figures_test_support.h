@@ -1,0 +1,32 @@
+// Helpers of the figure and sprite scene tests: pixels of the screen, script set-up and runs.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+
+#include "../scene_test_support.h"
+#include "lexicon/script_board.h"
+#include "platform/screen.h"
+
+namespace kesu::scene_test {
+
+inline constexpr std::uint32_t kBlack = 0x000000, kRedPixel = 0xFF0000, kYellowPixel = 0xFFFF00,
+                               kMagentaPixel = 0xFF00FF;
+
+inline std::uint32_t pixel(int x, int y) {
+  return screenPixels()[static_cast<std::size_t>(y) * kScreenWidth + static_cast<std::size_t>(x)];
+}
+
+// Writes `codes` into `script` from index `from`.
+inline void writeScript(ActionScript& script, std::initializer_list<int> codes, int from = 0) {
+  int i = from;
+  for (int c : codes) script.store(i++, c);
+}
+
+// Calls `scene` `times` times.
+template <typename F>
+void repeat(F scene, int times) {
+  for (int i = 0; i < times; ++i) scene();
+}
+
+}  // namespace kesu::scene_test
