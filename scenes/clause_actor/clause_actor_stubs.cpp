@@ -10,12 +10,7 @@ void sceneShe00310600() {}
 void sceneShe00310500() {}
 void sceneShe00310400() {}
 void sceneIt00310000() {}
-void sceneMe11000010() {}
-void sceneMe11000030() {}
 void sceneMe11000020() {}
-void sceneHe11000030() {}
-void sceneHe11000020() {}
-void sceneHe11000010() {}
 void sceneShe00300000() {}
 void sceneShe00300001() {}
 void sceneShe00300500() {}

@@ -165,6 +165,34 @@ TEST_F(EndToEnd, TheRunWaitsForTheSignal) {
   EXPECT_EQ(read(kSignalName), "1");
 }
 
+// The last frame's pixel (x, y) against the first frame's, which shows the screen before any
+// scene drew there.
+void expectLastFrameIsFirstXor(const fs::path& frames, int x, int y, std::uint32_t colour) {
+  std::vector<fs::path> names;
+  for (const auto& entry : fs::directory_iterator(frames)) names.push_back(entry.path());
+  std::sort(names.begin(), names.end());
+  ASSERT_GE(names.size(), 2u);
+  const auto at = [&](const fs::path& name) {
+    Picture frame = loadPictureHost(name.string());
+    EXPECT_TRUE(frame.ok) << frame.error;
+    if (!frame.ok) return 0u;
+    const std::uint8_t* p = &frame.rgb[(static_cast<std::size_t>(y) * static_cast<std::size_t>(frame.width) +
+                                        static_cast<std::size_t>(x)) * 3u];
+    return (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
+  };
+  EXPECT_EQ(at(names.back()), at(names.front()) ^ colour);
+}
+
+TEST_F(EndToEnd, ClauseActorWalksOffAndLeavesItsEndFigure) {
+  useExample("06-clause-walk");
+  const fs::path frames = dir_ / "frames";
+  ProgramRun run = runKesu(dir_, 120000, {"--frames", frames.string()});
+  EXPECT_EQ(run.status, 0);
+  // 他 as clause-1 actor walks away from (1000, 700) with no object: its end figure's
+  // magenta trunk stands at x 1360.
+  expectLastFrameIsFirstXor(frames, 1360, 650, 0x00FF00FFu);
+}
+
 TEST_F(EndToEnd, AOneWordSentenceIsRebuiltWithTheSprite) {
   useExample("10-rise");
   ProgramRun run = runKesu(dir_);

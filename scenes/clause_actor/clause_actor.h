@@ -1,0 +1,102 @@
+// The clause actors and their object-position partners: what the scenes of this folder share.
+//
+// The pronoun actors of the clauses of a multi-clause sentence (他 and 我 as clause 1, 2 or 3
+// actor) are two step templates, the clause carry scene and the clause give scene, each one
+// function driven by one table of members (clause_templates.cpp). Every call plays one step
+// code of the clause's subject script. The actor walks to the thing of its clause, stoops,
+// takes it, stands, carries it off, hands it over or walks away; the clause's object scene
+// plays the same codes from the object script, and the two take turns through stepSync.
+//
+// This header holds the pieces that the templates, the receivers and the other pronoun object
+// scenes use alike: the named poses, the pairs of the blackboard a member reads, the hand
+// points, the carry values and the one parametrised walk.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+
+#include "scenes/blackboard.h"
+#include "scenes/scene_step.h"
+#include "scenes/stick_poses.h"
+#include "scenes/walk.h"
+
+namespace kesu {
+
+// --- the named poses of the clause actors (the angles are in stick_poses.h) ---
+inline constexpr StickPose standPose = kPoseStand;
+inline constexpr StickPose stoopPose = kPoseStoopGrasp;
+inline constexpr StickPose stoopReachPose = kPoseStoopReach;
+inline constexpr StickPose uprightReachPose = kPoseUprightHold;
+inline constexpr StickPose offerLowPose = kPoseOfferLow;
+inline constexpr StickPose stoopGraspPose = kPoseStoop;
+inline constexpr StickPose offerOutPose = kPoseOfferOut;
+
+// Draws a profile pose with its hip at (x, y) into the call's window, XOR, width scale 0.5.
+void drawActorPose(const SceneCall& call, const StickPose& pose, int x, int y);
+// The same for a front pose, its trunk in the call's pen.
+void drawFrontPose(const SceneCall& call, const StickPose& pose, int x, int y);
+
+// --- pairs of the blackboard ---
+
+// Two coordinates of the blackboard that belong together (a position, a stand point).
+struct BoardPair {
+  std::int32_t SceneBlackboard::*x = nullptr;
+  std::int32_t SceneBlackboard::*y = nullptr;
+  std::int32_t& bx() const { return g_blackboard.*x; }
+  std::int32_t& by() const { return g_blackboard.*y; }
+  bool isZero() const { return bx() == 0 && by() == 0; }
+};
+
+inline constexpr BoardPair kSubjectPair{&SceneBlackboard::subjectX, &SceneBlackboard::subjectY};
+inline constexpr BoardPair kClause2SubjectPair{&SceneBlackboard::clause2SubjectX, &SceneBlackboard::clause2SubjectY};
+inline constexpr BoardPair kClause3SubjectPair{&SceneBlackboard::clause3SubjectX, &SceneBlackboard::clause3SubjectY};
+inline constexpr BoardPair kObjectPair{&SceneBlackboard::objectX, &SceneBlackboard::objectY};
+inline constexpr BoardPair kObject2Pair{&SceneBlackboard::object2X, &SceneBlackboard::object2Y};
+inline constexpr BoardPair kObject3Pair{&SceneBlackboard::object3X, &SceneBlackboard::object3Y};
+inline constexpr BoardPair kWalkerPair{&SceneBlackboard::walkerX, &SceneBlackboard::walkerY};
+inline constexpr BoardPair kClause3WalkerPair{&SceneBlackboard::clause3WalkerX, &SceneBlackboard::clause3WalkerY};
+inline constexpr BoardPair kPutDownPair{&SceneBlackboard::putDownX, &SceneBlackboard::putDownY};
+inline constexpr BoardPair kCarryTargetPair{&SceneBlackboard::carryTargetX, &SceneBlackboard::carryTargetY};
+
+// --- shared computations ---
+
+// The left hand point of an upright figure standing at (x, y) whose R arm has the given
+// angles (the hand stroke along hand + 1.57).
+void placeLeftHand(double x, double y, double upperArm, double forearm, double hand);
+// The right hand point: the mirrored L arm (the hand stroke along 1.57 - hand), 6 px lower.
+// `handForY` is the hand angle of the y coordinate where a scene takes another one.
+void placeRightHand(double x, double y, double upperArm, double forearm, double hand,
+                    double handForY = std::numeric_limits<double>::quiet_NaN());
+// The hand points of an offerOutPose figure whose hip is at (x, y): the left point from its
+// held-out arm, the right point from its hanging arm.
+void placeOfferHands(double x, double y);
+// objectSync back to its rest value (objectSyncBase x objectSyncFactor).
+void resetObjectSync();
+// The carry values for the object scenes that replay a carry walk: from pace 8 up to the step
+// total of the walk made last, with the stride `stride`.
+void publishCarryWalk(int stride);
+
+// --- the walk ---
+
+// What draws a pace: the profile walking figure, the front walking figure (in the call's pen)
+// or a short dotted mark (width scale 0.2).
+enum class WalkMoverKind { Figure, FrontFigure, Mark };
+
+struct ActorWalk {
+  int startX = 0, startY = 0;
+  int targetX = 0, targetY = 0;
+  WalkAim aim = WalkAim::Standard;
+  WalkSense sense = WalkSense::Toward;
+  WalkSet set = WalkSet::Figure;
+  int stride = 20;
+  WalkMoverKind mover = WalkMoverKind::Figure;
+  bool recordPacesDone = true;  // the last pace counted goes to walkStepsDone
+  bool endPose = false;  // walkingPose(0, leg 2) stays at the point of the last pace counted
+};
+
+// Walks with walkToTarget and draws the end pose when asked. A zero horizontal aim, a zero
+// distance or a zero step takes the no-walk path: no pace, and the end pose (and every arrival
+// computed from the walk values) at the start point.
+WalkResult walkActor(const SceneCall& call, const ActorWalk& walk);
+
+}  // namespace kesu

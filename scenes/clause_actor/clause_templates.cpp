@@ -1,0 +1,507 @@
+// The two step templates of the clause actors: the clause carry scene (他 as actor of clause
+// 3, 1 or 2: approach, take, put down, carry, pick up in place, walk away) and the clause give
+// scene (我 as actor of clause 1, 2 or 3: approach, take, put down, carry, hand over, call,
+// wait). Each template is one function over the step code; the member table below is the only
+// place where the members differ.
+//
+// Budget: a handled code acts only while the member's budget is above 0 and then takes exactly
+// 1 from it; the cursor moves on after every handled code. A few counting and label steps run
+// also with the budget spent, so every case takes the budget itself.
+//
+// Handshake: the clause's object scene raises stepSync when it has acted; a phase that finds it
+// at 1 runs "under sync": it first takes away the figure its previous phase left, then draws
+// its next pose and lowers the flag.
+#include <array>
+#include <cmath>
+#include <optional>
+
+#include "lexicon/lexicon_state.h"
+#include "scenes/clause_actor/clause_actor.h"
+#include "scenes/clause_actor/clause_actor_entries.h"
+#include "scenes/labels.h"
+
+namespace kesu {
+namespace {
+
+enum class Template { Carry, Give };
+// What code 0 of a carry member labels: the relation mark of clause 2 or of clause 3.
+enum class RelationMark { None, Clause2, Clause3 };
+// What code 17 does.
+enum class Code17 { WalkAway, Wait, WaitThenWalkAway };
+
+constexpr int kFallbackX = 600, kFallbackY = 700;
+
+struct Member {
+  SceneId id;
+  Template kind;
+  BoardPair actor;        // the position pair the frame fills (start of every walk but the carry)
+  int approachCode;       // the walk phase; code 1 with an arrival at 2, or code 2 after a counting code 1
+  BoardPair target;       // the thing approached; its y is the y of the stand point
+  // The approach toward an empty target pair (0, 0): no fallback (the pair itself is the
+  // target), or the fallback point with this aim (and the end pose).
+  std::optional<WalkAim> approachFallback;
+  BoardPair standPoint;   // where the actor stands after the approach
+  bool restoresStandPoint;
+  bool standPointAtWalkEnd;  // the walk phase itself publishes the stand point
+  std::optional<int> ownStride;  // a stride of its own, walkStride left alone
+  BoardPair carryTarget;
+  bool carryFallsBack;    // the carry walks away from the fallback point when the target is (0, 0)
+  BoardPair carrySubjectX;  // give members: the x that code 10 moves subjectX from
+  BoardPair handOverPlace;  // give members, code 13
+  BoardPair markTarget;     // give members, code 14
+  BoardPair awayTarget;     // code 17
+  WalkAim awayFallbackAim;  // code 17 toward an empty target pair
+  RelationMark mark;
+  Code17 code17;
+  bool code8PutDown;      // code 8 records the put-down point
+};
+
+constexpr std::array kMembers = {
+    Member{.id = SceneId::sceneHe11000030, .kind = Template::Carry, .actor = kClause3SubjectPair, .approachCode = 2,
+           .target = kObject3Pair, .approachFallback = std::nullopt, .standPoint = kClause3WalkerPair,
+           .restoresStandPoint = true, .standPointAtWalkEnd = false, .ownStride = std::nullopt,
+           .carryTarget = kCarryTargetPair, .carryFallsBack = true, .carrySubjectX = {}, .handOverPlace = {},
+           .markTarget = {}, .awayTarget = kObject3Pair, .awayFallbackAim = WalkAim::Back,
+           .mark = RelationMark::Clause3, .code17 = Code17::WalkAway, .code8PutDown = false},
+    Member{.id = SceneId::sceneHe11000010, .kind = Template::Carry, .actor = kSubjectPair, .approachCode = 1,
+           .target = kObjectPair, .approachFallback = WalkAim::Short, .standPoint = kWalkerPair,
+           .restoresStandPoint = false, .standPointAtWalkEnd = false, .ownStride = std::nullopt,
+           .carryTarget = kObject2Pair, .carryFallsBack = true, .carrySubjectX = {}, .handOverPlace = {},
+           .markTarget = {}, .awayTarget = kObjectPair, .awayFallbackAim = WalkAim::Short,
+           .mark = RelationMark::Clause2, .code17 = Code17::WalkAway, .code8PutDown = false},
+    Member{.id = SceneId::sceneHe11000020, .kind = Template::Carry, .actor = kClause2SubjectPair, .approachCode = 2,
+           .target = kObject2Pair, .approachFallback = WalkAim::Back, .standPoint = kPutDownPair,
+           .restoresStandPoint = false, .standPointAtWalkEnd = true, .ownStride = 20,
+           .carryTarget = kObject3Pair, .carryFallsBack = true, .carrySubjectX = {}, .handOverPlace = {},
+           .markTarget = {}, .awayTarget = kObject2Pair, .awayFallbackAim = WalkAim::Back,
+           .mark = RelationMark::Clause2, .code17 = Code17::WalkAway, .code8PutDown = false},
+    Member{.id = SceneId::sceneMe11000010, .kind = Template::Give, .actor = kSubjectPair, .approachCode = 1,
+           .target = kObjectPair, .approachFallback = WalkAim::Standard, .standPoint = kWalkerPair,
+           .restoresStandPoint = true, .standPointAtWalkEnd = false, .ownStride = std::nullopt,
+           .carryTarget = kObject2Pair, .carryFallsBack = false, .carrySubjectX = kWalkerPair,
+           .handOverPlace = kObject2Pair, .markTarget = kObjectPair, .awayTarget = kObjectPair,
+           .awayFallbackAim = WalkAim::Back, .mark = RelationMark::None, .code17 = Code17::Wait,
+           .code8PutDown = true},
+    Member{.id = SceneId::sceneMe11000030, .kind = Template::Give, .actor = kClause3SubjectPair, .approachCode = 1,
+           .target = kObject3Pair, .approachFallback = WalkAim::Standard, .standPoint = kClause3WalkerPair,
+           .restoresStandPoint = true, .standPointAtWalkEnd = false, .ownStride = std::nullopt,
+           .carryTarget = kObject3Pair, .carryFallsBack = false, .carrySubjectX = kClause3WalkerPair,
+           .handOverPlace = kObject3Pair, .markTarget = kObject3Pair, .awayTarget = kObject3Pair,
+           .awayFallbackAim = WalkAim::Back, .mark = RelationMark::None, .code17 = Code17::WaitThenWalkAway,
+           .code8PutDown = false},
+};
+
+const Member& member(SceneId id) {
+  for (const Member& m : kMembers)
+    if (m.id == id) return m;
+  return kMembers[0];
+}
+
+// The stride the member walks with.
+int strideOf(const Member& m) { return m.ownStride.value_or(g_blackboard.walkStride); }
+
+int standX(const Member& m) { return m.standPoint.bx(); }
+int standY(const Member& m) { return m.standPoint.by(); }
+int actorX(const Member& m) { return m.actor.bx(); }
+int actorY(const Member& m) { return m.actor.by(); }
+
+// Lowers stepSync and says whether it was 1: the phase runs under sync.
+bool takeSync() {
+  if (g_blackboard.stepSync != 1) return false;
+  g_blackboard.stepSync = 0;
+  return true;
+}
+
+// The arrival point of the member's approach: the actor's x moved by the paces of the last
+// walk, the y of the thing approached.
+void restoreStandPoint(const Member& m) {
+  m.standPoint.bx() = arrivalX(actorX(m), g_blackboard.walkStride);
+  m.standPoint.by() = m.target.by();
+}
+
+void restoreIfMember(const Member& m) {
+  if (m.restoresStandPoint) restoreStandPoint(m);
+}
+
+// --- codes 0 to 2: relation label, approach, arrival ---
+
+void relationLabel(const SceneCall& call, const Member& m) {
+  const auto& lex = g_lexicon;
+  if (m.mark == RelationMark::Clause3 && lex.clause3MarkLevel > 0)
+    drawLevelLabel(call.window(), call.dc(), call.pen(), lex.clause3Mark, lex.clause3MarkLevel, lex.clause3MarkClause,
+                   80, 600);
+  if (m.mark == RelationMark::Clause2 && lex.clause2MarkClause > 0)
+    drawLevelLabel(call.window(), call.dc(), call.pen(), lex.clause2Mark, lex.clause2MarkLevel, lex.clause2MarkClause,
+                   80, 600);
+}
+
+void approachWalk(const SceneCall& call, const Member& m) {
+  takeSync();
+  countActionPhase();
+  startActionClock();
+  ActorWalk w{.startX = actorX(m), .startY = actorY(m), .targetX = m.target.bx(), .targetY = m.target.by(),
+              .stride = strideOf(m)};
+  if (m.approachFallback && m.target.isZero()) {
+    g_blackboard.fallbackTargetX = kFallbackX;
+    g_blackboard.fallbackTargetY = kFallbackY;
+    w.targetX = kFallbackX;
+    w.targetY = kFallbackY;
+    w.aim = *m.approachFallback;
+    w.endPose = true;
+  }
+  walkActor(call, w);
+  if (m.standPointAtWalkEnd) {
+    m.standPoint.bx() = arrivalX(actorX(m), strideOf(m));
+    m.standPoint.by() = m.target.by();
+  }
+}
+
+void arrival(const SceneCall& call, const Member& m) {
+  takeSync();
+  restoreStandPoint(m);
+  drawActorPose(call, stoopGraspPose, standX(m), standY(m));
+  countActionPhase();
+}
+
+// --- codes 3 to 9: take, stand, put down ---
+
+void takeCode(SceneCall& call, const Member& m) {
+  const bool carry = m.kind == Template::Carry;
+  const auto pose = [&](const StickPose& p) { drawActorPose(call, p, standX(m), standY(m)); };
+  const auto leftHand = [&](double up, double fore, double hand) { placeLeftHand(standX(m), standY(m), up, fore, hand); };
+  const auto rightHand = [&](double up, double fore, double hand, double handForY = std::nan("")) {
+    placeRightHand(standX(m), standY(m), up, fore, hand, handForY);
+  };
+  switch (call.code()) {
+    case 3:
+      if (call.takeBudget()) {
+        if (takeSync()) {
+          restoreIfMember(m);
+          pose(stoopGraspPose);
+        }
+        pose(stoopReachPose);
+        leftHand(0.1 * 20, 1.57, 0.11);
+        rightHand(3.43, 2.0, 2.6);
+      }
+      countActionPhase();
+      return;
+    case 4:
+      if (!call.takeBudget()) return;
+      if (takeSync()) {
+        restoreIfMember(m);
+        pose(stoopReachPose);
+      }
+      pose(stoopPose);
+      rightHand(3.43, 2.0, 2.6);
+      countActionPhase();
+      return;
+    case 5: {
+      if (!call.takeBudget()) return;
+      // The clause-3 carry actor straightens up only under sync; the others always.
+      const bool uprightAlways = !(carry && m.restoresStandPoint);
+      if (takeSync()) {
+        restoreIfMember(m);
+        pose(stoopPose);
+        if (!uprightAlways) pose(uprightReachPose);
+        resetObjectSync();
+        leftHand(0.1 * 15, 1.57, 0.11);
+        rightHand(2.43, 2.0, 2.0);
+      }
+      if (uprightAlways) pose(uprightReachPose);
+      countActionPhase();
+      return;
+    }
+    case 6:
+      if (!call.takeBudget()) return;
+      if (takeSync()) {
+        restoreIfMember(m);
+        pose(uprightReachPose);
+        if (carry && m.restoresStandPoint) pose(uprightReachPose);  // the raised figure stays
+        resetObjectSync();
+        leftHand(0.1 * 15, 1.4, 0.11);
+        rightHand(2.43, 2.0, 2.6, 3.9);
+      }
+      countActionPhase();
+      return;
+    case 7:
+      if (call.takeBudget() && takeSync()) {
+        restoreIfMember(m);
+        resetObjectSync();
+        pose(standPose);
+        pose(standPose);
+      }
+      if (carry) {
+        showActionCount();
+        showElapsedTime();
+      } else {
+        countActionPhase();
+        stampActionClock();
+      }
+      return;
+    case 8:
+      if (call.takeBudget() && takeSync()) {
+        restoreIfMember(m);
+        pose(standPose);
+        if (m.code8PutDown) {
+          g_blackboard.putDownX = standX(m);
+          g_blackboard.putDownY = standY(m);
+        }
+      }
+      return;
+    case 9:
+      if (!call.takeBudget()) return;
+      if (carry) {
+        pose(standPose);
+      } else if (takeSync()) {
+        pose(standPose);
+        resetObjectSync();
+        publishCarryWalk(strideOf(m));
+      }
+      return;
+  }
+}
+
+// --- code 10: the carry walk ---
+
+void carryWalk(SceneCall& call, const Member& m) {
+  if (!call.takeBudget()) return;
+  if (takeSync()) {
+    publishCarryWalk(strideOf(m));
+    resetObjectSync();
+    ActorWalk w{.startX = standX(m), .startY = standY(m), .targetX = m.carryTarget.bx(),
+                .targetY = m.carryTarget.by(), .stride = strideOf(m)};
+    if (m.carryFallsBack && m.carryTarget.isZero()) {
+      g_blackboard.fallbackTargetX = kFallbackX;
+      g_blackboard.fallbackTargetY = kFallbackY;
+      w.targetX = kFallbackX;
+      w.targetY = kFallbackY;
+      w.sense = WalkSense::Back;  // away from the fallback point
+    }
+    walkActor(call, w);
+    if (m.kind == Template::Give) {
+      SceneBlackboard& b = g_blackboard;
+      b.subjectX = arrivalX(m.carrySubjectX.bx(), strideOf(m));
+      b.subjectY = w.targetY;
+      placeOfferHands(static_cast<double>(w.targetX) - 4 * 20, w.targetY);
+      b.targetHandX[0] = b.leftHandX;
+      b.targetHandY[0] = b.leftHandY;
+      b.heldObjectX[0] = b.heldObjectX[1] = b.rightHandX;
+      b.heldObjectY[0] = b.heldObjectY[1] = b.rightHandY;
+    }
+  }
+  if (m.kind == Template::Carry) countActionPhase();
+}
+
+// --- codes 11 to 14 of the carry scene: pick-up poses in place ---
+
+void pickUpInPlace(SceneCall& call, const Member& m) {
+  const int x = actorX(m), y = actorY(m);
+  const auto pose = [&](const StickPose& p) { drawActorPose(call, p, x, y); };
+  const bool acts = call.takeBudget();
+  switch (call.code()) {
+    case 11:
+      if (acts) {
+        pose(stoopGraspPose);
+        pose(stoopReachPose);
+        placeLeftHand(x, y, 0.1 * 20, 1.57, 0.11);
+        placeRightHand(x, y, 3.43, 2.0, 2.6);
+      }
+      break;
+    case 12:
+      if (!acts) return;
+      pose(stoopReachPose);
+      placeRightHand(x, y, 3.43, 2.0, 2.6);
+      break;
+    case 13:
+      if (!acts) return;
+      pose(stoopPose);
+      resetObjectSync();
+      placeLeftHand(x, y, 0.1 * 15, 1.57, 0.11);
+      placeRightHand(260, 700, 2.43, 2.0, 2.0);  // a figure at a fixed point, whatever the actor pair
+      pose(stoopPose);
+      pose(uprightReachPose);
+      break;
+    case 14:
+      if (!acts) return;
+      for (const StickPose& p : {uprightReachPose, stoopPose, stoopPose, standPose, standPose}) pose(p);
+      break;
+  }
+  countActionPhase();
+}
+
+// --- codes 11 to 14 (and 61 to 64) of the give scene: the hand-over ---
+
+// Takes the ready signal of a hand-over step: when the step's condition holds, lowers every
+// flag it names, resets objectSync and says so.
+bool takeHandOverSignal(int code) {
+  SceneBlackboard& b = g_blackboard;
+  const auto up = [](std::int32_t flag) { return flag == 1; };
+  bool holds = false;
+  switch (code) {
+    case 11:
+    case 14: holds = up(b.partnerReady) || up(b.receiverReady) || up(b.stepSync); break;
+    case 12: holds = (up(b.fruitReady) && up(b.partnerReady)) || up(b.receiverReady) || up(b.stepSync); break;
+    case 13: holds = up(b.fruitReady) || up(b.receiverReady) || up(b.stepSync) || up(b.partnerReady); break;
+  }
+  if (!holds) return false;
+  b.partnerReady = b.receiverReady = b.stepSync = 0;
+  if (code == 12 || code == 13) b.fruitReady = 0;
+  resetObjectSync();
+  return true;
+}
+
+void handOver(SceneCall& call, const Member& m, int code) {
+  if (!call.takeBudget()) return;
+  const int x = actorX(m), y = actorY(m);
+  switch (code) {
+    case 11: takeHandOverSignal(11); return;
+    case 12:
+      if (takeHandOverSignal(12)) drawActorPose(call, offerOutPose, x, y);
+      return;
+    case 13:
+      if (takeHandOverSignal(13)) placeOfferHands(m.handOverPlace.bx(), m.handOverPlace.by());
+      return;
+    case 14:
+      // A row of dotted marks runs toward the object figure, then the arm is lowered.
+      walkActor(call, ActorWalk{.startX = x, .startY = y, .targetX = m.markTarget.bx(), .targetY = m.markTarget.by(),
+                                .stride = 20, .mover = WalkMoverKind::Mark});
+      if (takeHandOverSignal(14)) {
+        drawActorPose(call, offerOutPose, x, y);
+        for (int i = 0; i < 3; ++i) drawActorPose(call, offerLowPose, x, y);
+      }
+      return;
+  }
+}
+
+// --- code 17: the walk away ---
+
+void walkAway(const SceneCall& call, const Member& m) {
+  ActorWalk w{.startX = actorX(m), .startY = actorY(m), .targetX = m.awayTarget.bx(), .targetY = m.awayTarget.by(),
+              .sense = WalkSense::Back, .stride = strideOf(m), .endPose = true};
+  if (m.awayTarget.isZero()) {
+    g_blackboard.fallbackTargetX = kFallbackX;
+    g_blackboard.fallbackTargetY = kFallbackY;
+    w.targetX = kFallbackX;
+    w.targetY = kFallbackY;
+    w.aim = m.awayFallbackAim;
+  }
+  walkActor(call, w);
+}
+
+// --- the two templates ---
+
+void playCarry(SceneCall& call, const Member& m) {
+  const int code = call.code();
+  if (code >= 3 && code <= 9) return takeCode(call, m);
+  if (code >= 11 && code <= 14) return pickUpInPlace(call, m);
+  switch (code) {
+    case 0:
+      if (call.takeBudget()) relationLabel(call, m);
+      return;
+    case 1:
+    case 2:
+      if (!call.takeBudget()) return;
+      if (code == m.approachCode) {
+        approachWalk(call, m);
+      } else if (code == 2) {
+        arrival(call, m);
+      } else {  // a counting phase before the walk
+        takeSync();
+        countActionPhase();
+      }
+      return;
+    case 10: return carryWalk(call, m);
+    case 15:
+    case 23:
+      call.takeBudget();
+      showActionCount();
+      showElapsedTime();
+      return;
+    case 17:
+      if (!call.takeBudget()) return;
+      countActionPhase();
+      startActionClock();
+      walkAway(call, m);
+      return;
+    case 18:
+    case 20:
+    case 21:
+    case 22:
+      if (call.takeBudget()) countActionPhase();
+      return;
+    case 19:
+      call.takeBudget();
+      countActionPhase();
+      return;
+    default:  // 16, 24, 36, 37, 38: nothing but the budget
+      call.takeBudget();
+      return;
+  }
+}
+
+void playGive(SceneCall& call, const Member& m) {
+  const int code = call.code();
+  if (code >= 3 && code <= 9) return takeCode(call, m);
+  if (code >= 11 && code <= 14) return handOver(call, m, code);
+  if (code >= 61 && code <= 64) return handOver(call, m, code - 50);  // the calling codes
+  SceneBlackboard& b = g_blackboard;
+  switch (code) {
+    case 1:
+      if (call.takeBudget()) approachWalk(call, m);
+      return;
+    case 2:
+      if (call.takeBudget()) arrival(call, m);
+      return;
+    case 10:
+      carryWalk(call, m);
+      return;
+    case 15:
+      if (call.takeBudget() && takeSync()) b.receiverReady = b.partnerReady = 0;
+      return;
+    case 17:
+      if (!call.takeBudget()) return;
+      if (takeSync()) b.receiverReady = 0;
+      if (m.code17 == Code17::WaitThenWalkAway) walkAway(call, m);
+      return;
+    case 16:
+      if (call.takeBudget() && takeSync()) b.receiverReady = 0;
+      return;
+    case 18:
+    case 19:
+    case 20:
+      if (call.takeBudget()) takeSync();
+      return;
+    default:  // 0: nothing but the budget
+      call.takeBudget();
+      return;
+  }
+}
+
+bool carryHandles(std::int32_t c) { return (c >= 0 && c <= 24) || (c >= 36 && c <= 38); }
+bool giveHandles(std::int32_t c) { return (c >= 0 && c <= 20) || (c >= 61 && c <= 64); }
+
+void playClauseActor(SceneId id) {
+  const Member& m = member(id);
+  const bool carry = m.kind == Template::Carry;
+  SceneCases cases;
+  cases.handles = carry ? carryHandles : giveHandles;
+  cases.act = [&m, carry](SceneCall& call) { carry ? playCarry(call, m) : playGive(call, m); };
+  cases.budgetRule = BudgetRule::SceneManaged;
+  cases.presets = [&m](SceneCall&) {
+    g_blackboard.stepLength = 20;
+    if (!m.ownStride) g_blackboard.walkStride = g_blackboard.stepLength;
+  };
+  if (!carry)
+    cases.stillPicture = [](SceneCall& call) { drawActorPose(call, offerOutPose, 300, 700); };
+  runSceneStep(id, cases);
+}
+
+}  // namespace
+
+void sceneHe11000030() { playClauseActor(SceneId::sceneHe11000030); }
+void sceneHe11000010() { playClauseActor(SceneId::sceneHe11000010); }
+void sceneHe11000020() { playClauseActor(SceneId::sceneHe11000020); }
+void sceneMe11000010() { playClauseActor(SceneId::sceneMe11000010); }
+void sceneMe11000030() { playClauseActor(SceneId::sceneMe11000030); }
+
+}  // namespace kesu
