@@ -3,6 +3,8 @@
 #include "common/console.h"
 #include "driver/collocation_stages.h"
 #include "driver/complex_sentence.h"
+#include "driver/dialogue.h"
+#include "driver/libraries.h"
 #include "driver/read_out.h"
 #include "driver/sentence_state.h"
 #include "driver/slot_dispatch.h"
@@ -24,6 +26,8 @@ const SentenceStage kStages[] = {
     readOutStage,
     slotDispatchStage,
     solutionsStage,
+    libraryStage,
+    dialogueStage,
 };
 
 // The token count of sentence i; 0 past the last sentence.
@@ -87,7 +91,9 @@ void runSentenceLoop(std::span<const SentenceStage> stages) {
   run.firstSentence = true;
   while (run.i036 < run.n036) {
     startSentence();
-    if (runSentencePipeline(stages) == StageOutcome::kRefuse) return;
+    const StageOutcome outcome = runSentencePipeline(stages);
+    if (outcome == StageOutcome::kEndRun) run.runEnded = true;
+    if (outcome == StageOutcome::kRefuse || outcome == StageOutcome::kEndRun) return;
     endSentence();
   }
 }
