@@ -145,6 +145,420 @@ void appendPoint(std::string& out, const char* label, Pt p) {
   out += buffer;
 }
 
+// --- The three parts of the figure. Each works out its points from the pose (the arms and
+// legs start from points of the trunk) and draws its own strokes; planArticulatedFigure runs
+// them in the figure's drawing order. ---
+
+// Trunk, neck, head and face: every trunk point one sum from the anchor, the face from the
+// head base and the head centre.
+struct TrunkAndHead {
+  Sum anchor, waistTopSum, neckBaseSum;
+  Pt A1, Wt, S, B, M, h00;
+  Pt C, h4, h16, h009, headTop, noseWingL, noseWingR, h5, h6, eyeL, eyeR, browPeakL, browPeakR;
+  Pt h11, h10, h19, h18;
+  Pt neckTopL, neckTopR, jawL, jawR, cheekL, cheekR, noseSideL, noseSideR, templeL, templeR;
+  Pt foreheadL, foreheadR, crownL, crownR, browInnerL, browInnerR, browOuterL, browOuterR;
+  Pt earLowL, earLowR, earMidL, earMidR, earTopL, earTopR;
+  Pt waistBottomL, waistBottomR, waistTopL, waistTopR, chestCentreL, chestCentreR;
+};
+
+TrunkAndHead trunkAndHead(const ArticulatedPose& pose) {
+  TrunkAndHead f;
+  const double H = pose.n(kApHeadUnit);
+  const double u = pose.n(kApBodyUnit);
+  const double L = pose.n(kApLegUnit);
+  const float t = pose.f(kApTrunkWidth);
+
+  // Trunk and neck.
+  f.anchor = {static_cast<double>(pose.n(kApAnchorX)), static_cast<double>(pose.n(kApAnchorY))};
+  float spineCos = 0, spineSin = 0;
+  for (int i = 0; i < 5; ++i) {
+    spineCos += std::cos(pose.f(kApSpineAngle1 + i));
+    spineSin += std::sin(pose.f(kApSpineAngle1 + i));
+  }
+  float neckCos = 0, neckSin = 0;
+  for (int i = 0; i < 3; ++i) {
+    neckCos += std::cos(pose.f(kApNeckAngle1 + i));
+    neckSin += std::sin(pose.f(kApNeckAngle1 + i));
+  }
+  const float chest = pose.f(kApChestAngle);
+  f.A1 = f.anchor.add(0.24 * u, pose.f(kApSpineAngle1)).point();
+  f.waistTopSum = f.anchor.addDir(0.24 * u, spineCos, spineSin);
+  f.Wt = f.waistTopSum.point();
+  f.neckBaseSum = f.waistTopSum.add(1.8 * u, chest);
+  f.S = f.neckBaseSum.point();
+  f.B = f.neckBaseSum.addDir(0.17 * u, neckCos, neckSin).point();
+  f.M = f.waistTopSum.add(0.9 * u, chest).point();
+  f.h00 = f.anchor.add(1.8 * L, 1.57f).point();
+
+  // Head and face, from the head base.
+  const Pt B = f.B;
+  const float th = pose.f(kApHeadAngle);
+  auto headDir = [&](int position) { return th + pose.f(position); };
+  f.C = from(B, 0.9 * H, th);
+  const Pt chin = from(B, 0.2 * H, th);
+  f.h4 = from(B, 0.8 * H, th);
+  f.h16 = from(B, 1.3 * H, th);
+  const Pt upperFace = from(B, 1.67 * H, th);
+  f.h009 = from(B, 1.8 * H, th);
+  f.headTop = from(f.C, 1.0 * H, th);
+  const Pt jaw = {static_cast<float>(B.x + 1.0 * H * std::cos(headDir(kApJawAngle)) + 0.6 * H * std::cos(th + 2.0933f)),
+                  static_cast<float>(B.y + 1.0 * H * std::sin(headDir(kApJawAngle)) + 0.6 * H * std::sin(th + 2.0933f))};
+  f.noseWingL = from(B, 0.8 * H, headDir(kApLeftNoseWingAngle));
+  f.noseWingR = from(B, 0.8 * H, headDir(kApRightNoseWingAngle));
+  f.h5 = from(f.C, 0.5 * H, headDir(kApLeftEyePointAngle));
+  f.h6 = from(f.C, 0.5 * H, headDir(kApRightEyePointAngle));
+  f.eyeL = from(f.C, 0.4 * H, headDir(kApLeftEyeAngle));
+  f.eyeR = from(f.C, 0.4 * H, headDir(kApRightEyeAngle));
+  f.browPeakL = from(f.C, pose.f(kApLeftBrowPeakDistance) * H, headDir(kApLeftBrowPeakAngle));
+  f.browPeakR = from(f.C, pose.f(kApRightBrowPeakDistance) * H, headDir(kApRightBrowPeakAngle));
+  f.h11 = from(f.C, 0.7 * H, headDir(kApLeftEarHoleAngle));
+  f.h10 = from(f.C, 0.7 * H, headDir(kApRightEarHoleAngle));
+  f.h19 = from(B, 0.5 * H, headDir(kApLeftMouthCornerAngle));
+  f.h18 = from(B, 0.5 * H, headDir(kApRightMouthCornerAngle));
+
+  const Slope kH = slopeOf(f.headTop.x - B.x, f.headTop.y - B.y);
+  const double HH = H * H;
+  const Form same = Form::SameSign, opposite = Form::OppositeSign;
+  f.neckTopL = across(chin, kH, 0.1225 * HH, same, true);
+  f.neckTopR = across(chin, kH, 0.1225 * HH, same, false);
+  f.jawL = across(chin, kH, 0.16 * HH, same, true);
+  f.jawR = across(chin, kH, 0.16 * HH, same, false);
+  f.cheekL = across(jaw, kH, 0.36 * HH, opposite, true);
+  f.cheekR = across(jaw, kH, 0.36 * HH, same, false);
+  f.noseSideL = across(f.h4, kH, 0.4225 * HH, same, true);
+  f.noseSideR = across(f.h4, kH, 0.4225 * HH, same, false);
+  f.templeL = across(f.h5, kH, 0.16 * HH, opposite, true);
+  f.templeR = across(f.h6, kH, 0.16 * HH, opposite, false);
+  f.foreheadL = across(upperFace, kH, 0.4225 * HH, same, true);
+  f.foreheadR = across(upperFace, kH, 0.4225 * HH, same, false);
+  f.crownL = across(f.h009, kH, 0.25 * HH, same, true);
+  f.crownR = across(f.h009, kH, 0.25 * HH, same, false);
+  f.browInnerL = across(f.h16, kH, 0.0225 * HH, same, true);
+  f.browInnerR = across(f.h16, kH, 0.0225 * HH, same, false);
+  f.browOuterL = across(f.h16, kH, 0.2025 * HH, opposite, true);
+  f.browOuterR = across(f.h16, kH, 0.2025 * HH, opposite, false);
+  f.earLowL = across(f.h11, kH, 0.0225 * HH, opposite, true);
+  f.earLowR = across(f.h10, kH, 0.0225 * HH, same, false);
+  f.earMidL = across(f.eyeL, kH, 0.25 * HH, opposite, true);
+  f.earMidR = across(f.eyeR, kH, 0.25 * HH, same, false);
+  f.earTopL = across(f.browOuterL, kH, 0.16 * HH, same, true);
+  f.earTopR = across(f.browOuterR, kH, 0.16 * HH, same, false);
+
+  // Trunk outline.
+  const Slope kW = slopeOf(f.A1.x - f.Wt.x, f.A1.y - f.Wt.y);
+  const Slope kC = slopeOf(f.Wt.x - f.S.x, f.Wt.y - f.S.y);
+  const double u4 = u * u * u * u;
+  const double tt = static_cast<double>(t) * t;
+  f.waistBottomL = across(f.A1, kW, 0.0004 * u4 * tt, same, true);
+  f.waistBottomR = across(f.A1, kW, 0.0004 * u4 * tt, same, false);
+  f.waistTopL = across(f.Wt, kC, 0.00040625 * u4 * tt, same, true);
+  f.waistTopR = across(f.Wt, kC, 0.00040625 * u4 * tt, same, false);
+  f.chestCentreL = across(f.M, kC, 0.0002 * tt * u4, same, true);
+  f.chestCentreR = across(f.M, kC, 0.0002 * tt * u4, same, false);
+  return f;
+}
+
+// The eyes, the crown (style flag), then the face group and the head outline.
+void drawHead(DrawingPlan& plan, const ArticulatedPose& pose, const TrunkAndHead& f, bool style) {
+  const double H = pose.n(kApHeadUnit);
+  plan.newPen(3, kBlack);
+  const double eyeHalfHeight = static_cast<double>(3.0f - pose.f(kApEyeClosure)) * 0.025 * H;
+  ellipseAround(plan, f.eyeL, 0.2 * H, eyeHalfHeight);
+  ellipseAround(plan, f.eyeL, 0.075 * H, eyeHalfHeight);
+  ellipseAround(plan, f.eyeR, 0.2 * H, eyeHalfHeight);
+  ellipseAround(plan, f.eyeR, 0.075 * H, eyeHalfHeight);
+
+  if (style) {
+    plan.newPen(3, kCrownColour);
+    plan.line(f.crownL.x - 40, f.crownL.y + 2, f.crownR.x + 40, f.crownR.y + 2);
+    plan.newPen(12, kCrownColour);
+    plan.line(f.crownL.x + 1, f.crownL.y - 3, f.crownR.x - 1, f.crownR.y - 3);
+  }
+
+  plan.newPen(3, kBodyColour);
+  stroke(plan, f.browInnerL, f.browPeakL);
+  stroke(plan, f.browPeakL, f.browOuterL);
+  stroke(plan, f.browInnerR, f.browPeakR);
+  stroke(plan, f.browPeakR, f.browOuterR);
+  stroke(plan, f.h16, f.h4);
+  const double mouth = pose.f(kApMouthOpening) * H;
+  plan.ellipse(f.h18.x - mouth, f.h18.y - mouth, f.h19.x + mouth, f.h19.y + mouth);
+  stroke(plan, f.noseWingL, f.noseWingR);
+  const Pt earL[] = {f.noseSideL, f.earLowL, f.earMidL, f.earTopL, f.templeL};
+  for (int i = 0; i < 4; ++i) stroke(plan, earL[i], earL[i + 1]);
+  const Pt earR[] = {f.noseSideR, f.earLowR, f.earMidR, f.earTopR, f.templeR};
+  for (int i = 0; i < 4; ++i) stroke(plan, earR[i], earR[i + 1]);
+  const Pt outline[] = {f.B,         f.neckTopL, f.jawL,      f.cheekL,    f.noseSideL, f.h11,     f.templeL,
+                        f.foreheadL, f.crownL,   f.headTop,   f.crownR,    f.foreheadR, f.templeR, f.h10,
+                        f.noseSideR, f.cheekR,   f.jawR,      f.neckTopR,  f.B};
+  for (int i = 0; i < 18; ++i) stroke(plan, outline[i], outline[i + 1]);
+}
+
+// The four trunk side lines, up to the armpits.
+void drawTrunkSides(DrawingPlan& plan, const TrunkAndHead& f, Pt armpitL, Pt armpitR) {
+  stroke(plan, f.waistBottomL, f.waistTopL);
+  stroke(plan, f.waistBottomR, f.waistTopR);
+  stroke(plan, f.waistTopL, armpitL);
+  stroke(plan, f.waistTopR, armpitR);
+}
+
+// Arms and hands: shoulder joints from the neck base, elbow and wrist each one sum further,
+// outlines across each segment, five fingers at each wrist.
+struct ArmsAndHands {
+  Pt zj1, zj2, zj3, capOuterL, capInnerL, capLayerL, mLPlus, mLMinus, zj2Plus, zj2Minus, fLPlus, fLMinus;
+  Pt zj3Plus, zj3Minus;
+  Hand handL;
+  Pt yj1, yj2, yj3, capOuterR, capInnerR, capLayerR, mRPlus, mRMinus, nRPlus, nRMinus, fRPlus, fRMinus;
+  Pt yj3Plus, yj3Minus;
+  Hand handR;
+  Pt armpitL, armpitR;
+};
+
+ArmsAndHands armsAndHands(const ArticulatedPose& pose, const TrunkAndHead& trunk) {
+  ArmsAndHands a;
+  const double u = pose.n(kApBodyUnit);
+  const float w = pose.f(kApArmWidth);
+  const Form same = Form::SameSign;
+  const double ww = static_cast<double>(w) * w;
+  const double wide = 0.04 * ww * u * u;    // half-width 0.2 w u, squared
+  const double narrow = 0.01 * ww * u * u;  // half-width 0.1 w u, squared
+
+  // Left arm.
+  const float ls = pose.f(kApLeftShoulderAngle);
+  const Sum zj1Sum = trunk.neckBaseSum.add(1.2 * u, ls);
+  a.zj1 = zj1Sum.point();
+  a.capOuterL = from(a.zj1, 0.2 * u, ls - 0.785f);
+  a.capInnerL = {static_cast<float>(a.capOuterL.x - 1.0 * u * std::cos(ls)),
+                 static_cast<float>(a.capOuterL.y - 1.0 * u * std::sin(ls))};
+  a.capLayerL = {static_cast<float>(a.capOuterL.x - 0.3 * u * std::cos(ls)),
+                 static_cast<float>(a.capOuterL.y - 0.3 * u * std::sin(ls))};
+  const float alphaL = pose.f(kApLeftUpperArmAngle) - 0.085f;
+  const float betaL = pose.f(kApLeftForearmAngle);
+  const Sum zj2Sum = zj1Sum.add(2.7 * u, alphaL);
+  a.zj2 = zj2Sum.point();
+  a.zj3 = zj2Sum.add(2.3 * u, betaL).point();
+  const Pt mL = zj1Sum.add(0.3 * u, alphaL).point();
+  const Slope kUpperL = slopeOfAngle(alphaL);
+  const Slope kForeL = slopeOfAngle(betaL);
+  a.mLPlus = across(mL, kUpperL, wide, same, true);
+  a.mLMinus = across(mL, kUpperL, wide, same, false);
+  a.zj2Plus = across(a.zj2, kUpperL, wide, same, true);
+  a.zj2Minus = across(a.zj2, kUpperL, wide, same, false);
+  a.fLPlus = across(a.zj2, kForeL, wide, same, true);
+  a.fLMinus = across(a.zj2, kForeL, wide, same, false);
+  a.zj3Plus = across(a.zj3, kForeL, narrow, same, true);
+  a.zj3Minus = across(a.zj3, kForeL, narrow, same, false);
+  a.handL = hand(pose, a.zj3, betaL, u, 52, 57, kFingerRay, kFingerFirst, kFingerLast);
+
+  // Right arm: the cap's y terms mirrored, the outline ending 0.1 u short of the elbow.
+  const float rs = pose.f(kApRightShoulderAngle);
+  const Sum yj1Sum = trunk.neckBaseSum.add(1.2 * u, rs);
+  a.yj1 = yj1Sum.point();
+  const float capAngleR = rs - 0.785f;
+  a.capOuterR = {static_cast<float>(a.yj1.x + 0.2 * u * std::cos(capAngleR)),
+                 static_cast<float>(a.yj1.y - 0.2 * u * std::sin(capAngleR))};
+  a.capInnerR = {static_cast<float>(a.capOuterR.x - 1.0 * u * std::cos(rs)),
+                 static_cast<float>(a.capOuterR.y + 1.0 * u * std::sin(rs))};
+  a.capLayerR = {static_cast<float>(a.capOuterR.x - 0.3 * u * std::cos(rs)),
+                 static_cast<float>(a.capOuterR.y + 0.3 * u * std::sin(rs))};
+  const float alphaR = pose.f(kApRightUpperArmAngle) + 0.085f;
+  const float betaR = pose.f(kApRightForearmAngle);
+  const Sum yj2Sum = yj1Sum.add(2.7 * u, alphaR);
+  a.yj2 = yj2Sum.point();
+  a.yj3 = yj2Sum.add(2.3 * u, betaR).point();
+  const Pt mR = yj1Sum.add(0.3 * u, alphaR).point();
+  const Pt nR = yj1Sum.add(2.6 * u, alphaR).point();
+  const Slope kUpperR = slopeOfAngle(alphaR);
+  const Slope kForeR = slopeOfAngle(betaR);
+  a.mRPlus = across(mR, kUpperR, wide, same, true);
+  a.mRMinus = across(mR, kUpperR, wide, same, false);
+  a.nRPlus = across(nR, kUpperR, wide, same, true);
+  a.nRMinus = across(nR, kUpperR, wide, same, false);
+  a.fRPlus = across(a.yj2, kForeR, wide, same, true);
+  a.fRMinus = across(a.yj2, kForeR, wide, same, false);
+  a.yj3Plus = across(a.yj3, kForeR, narrow, same, true);
+  a.yj3Minus = across(a.yj3, kForeR, narrow, same, false);
+  a.handR = hand(pose, a.yj3, betaR, u, 67, 72, kFingerRay, kFingerFirst, kFingerLast);
+
+  a.armpitL = a.mLMinus;
+  a.armpitR = a.mRPlus;
+  return a;
+}
+
+// The left shoulder cap, arm and hand; the right shoulder cap, the two lower neck sides (from
+// the neck top to the caps) and the right arm. The right hand follows the trunk sides.
+void drawArms(DrawingPlan& plan, const TrunkAndHead& trunk, const ArmsAndHands& a) {
+  stroke(plan, a.capOuterL, a.capInnerL);
+  stroke(plan, a.capOuterL, a.mLPlus);
+  stroke(plan, a.mLPlus, a.zj2Plus);
+  stroke(plan, a.mLMinus, a.zj2Minus);
+  stroke(plan, a.fLPlus, a.zj3Plus);
+  stroke(plan, a.fLMinus, a.zj3Minus);
+  handStrokes(plan, a.zj3, a.handL, a.zj3Plus, a.zj3Minus);
+
+  stroke(plan, a.capOuterR, a.capInnerR);
+  stroke(plan, trunk.neckTopL, a.capInnerL);
+  stroke(plan, trunk.neckTopR, a.capInnerR);
+  stroke(plan, a.capOuterR, a.mRMinus);
+  stroke(plan, a.mRPlus, a.nRPlus);
+  stroke(plan, a.mRMinus, a.nRMinus);
+  stroke(plan, a.fRPlus, a.yj3Plus);
+  stroke(plan, a.fRMinus, a.yj3Minus);
+}
+
+void drawRightHand(DrawingPlan& plan, const ArmsAndHands& a) {
+  handStrokes(plan, a.yj3, a.handR, a.yj3Minus, a.yj3Plus);
+}
+
+// Legs and feet: hips from the anchor, knee and ankle each one sum further, thigh and shin
+// outlines across each segment, the band points at the crotch, five toes at each ankle.
+struct LegsAndFeet {
+  Pt zt0, zt1, zt2, zt0Plus, zt1Plus, zt1Minus, midLPlus, bandL, zt2Plus, zt2Minus;
+  Hand footL;
+  Pt yt0, yt1, yt2, yt0Minus, yt1Minus, yt1Plus, midRMinus, bandR, yt2Minus, yt2Plus;
+  Hand footR;
+};
+
+LegsAndFeet legsAndFeet(const ArticulatedPose& pose, const TrunkAndHead& trunk) {
+  LegsAndFeet g;
+  const double L = pose.n(kApLegUnit);
+  const float W = pose.f(kApLegWidth);
+  const Form same = Form::SameSign;
+  const double WW = static_cast<double>(W) * W;
+  const double thigh = 0.09 * WW * L * L;
+  const double ankle = 0.0169 * WW * L * L;
+
+  const float thetaTL = pose.f(kApLeftThighAngle) + pose.f(kApLeftThighOffsetAngle);
+  const float thetaSL = pose.f(kApLeftShinAngle);
+  const Sum zt0Sum = trunk.anchor.add(1.6 * L, pose.f(kApLeftHipAngle));
+  g.zt0 = zt0Sum.point();
+  const Sum zt1Sum = zt0Sum.add(3 * L, thetaTL);
+  g.zt1 = zt1Sum.point();
+  const Pt midL = zt0Sum.add(1.5 * L, thetaTL).point();
+  g.zt2 = zt1Sum.add(3 * L, thetaSL).point();
+  const Slope kTL = slopeOfAngle(thetaTL);
+  const Slope kSL = slopeOfAngle(thetaSL);
+  g.zt0Plus = across(g.zt0, kTL, thigh, same, true);
+  g.zt1Plus = across(g.zt1, kTL, thigh, same, true);
+  g.zt1Minus = across(g.zt1, kTL, thigh, same, false);
+  g.midLPlus = across(midL, kTL, thigh, same, true);
+  g.bandL = bandPoint(trunk.h00, g.zt1Minus, g.midLPlus, kTL, thetaTL);
+  g.zt2Plus = across(g.zt2, kSL, ankle, same, true);
+  g.zt2Minus = across(g.zt2, kSL, ankle, same, false);
+  g.footL = hand(pose, g.zt2, thetaSL, L, 90, 95, kToeRay, kToeFirst, kToeLast);
+
+  const float thetaTR = pose.f(kApRightThighAngle) + pose.f(kApRightThighOffsetAngle);
+  const float thetaSR = pose.f(kApRightShinAngle);
+  const Sum yt0Sum = trunk.anchor.add(1.6 * L, pose.f(kApRightHipAngle));
+  g.yt0 = yt0Sum.point();
+  const Sum yt1Sum = yt0Sum.add(3 * L, thetaTR);
+  g.yt1 = yt1Sum.point();
+  const Pt midR = yt0Sum.add(1.5 * L, thetaTR).point();
+  g.yt2 = yt1Sum.add(3 * L, thetaSR).point();
+  const Slope kTR = slopeOfAngle(thetaTR);
+  const Slope kSR = slopeOfAngle(thetaSR);
+  g.yt0Minus = across(g.yt0, kTR, thigh, same, false);
+  g.yt1Minus = across(g.yt1, kTR, thigh, same, false);
+  g.yt1Plus = across(g.yt1, kTR, thigh, same, true);
+  g.midRMinus = across(midR, kTR, thigh, same, false);
+  g.bandR = bandPoint(trunk.h00, g.yt1Plus, g.midRMinus, kTR, thetaTR);
+  g.yt2Minus = across(g.yt2, kSR, ankle, same, false);
+  g.yt2Plus = across(g.yt2, kSR, ankle, same, true);
+  g.footR = hand(pose, g.yt2, thetaSR, L, 105, 110, kToeRay, kToeFirst, kToeLast);
+  return g;
+}
+
+// The left leg and foot, then the right ones.
+void drawLegs(DrawingPlan& plan, const TrunkAndHead& trunk, const LegsAndFeet& g) {
+  stroke(plan, trunk.waistBottomL, g.zt0Plus);
+  stroke(plan, g.zt0Plus, g.zt1Plus);
+  stroke(plan, g.zt1Plus, g.zt2Plus);
+  stroke(plan, trunk.h00, g.zt1Minus);
+  stroke(plan, g.zt1Minus, g.zt2Minus);
+  handStrokes(plan, g.zt2, g.footL, g.zt2Minus, g.zt2Plus);
+  stroke(plan, trunk.waistBottomR, g.yt0Minus);
+  stroke(plan, g.yt0Minus, g.yt1Minus);
+  stroke(plan, g.yt1Minus, g.yt2Minus);
+  stroke(plan, trunk.h00, g.yt1Plus);
+  stroke(plan, g.yt1Plus, g.yt2Plus);
+  handStrokes(plan, g.yt2, g.footR, g.yt2Plus, g.yt2Minus);
+}
+
+// The outline layer over the body: trunk sides, shoulders to armpits, the armpit and waist
+// lines, the upper thighs to the band points, and with the style flag the two chest ellipses.
+void drawOutlineLayer(DrawingPlan& plan, const ArticulatedPose& pose, const TrunkAndHead& f, const ArmsAndHands& a,
+                      const LegsAndFeet& g, bool style) {
+  plan.newPen(3, style ? kMagenta : kCyan);
+  drawTrunkSides(plan, f, a.armpitL, a.armpitR);
+  stroke(plan, a.capLayerL, a.armpitL);
+  stroke(plan, a.capLayerR, a.armpitR);
+  stroke(plan, a.armpitL, a.armpitR);
+  stroke(plan, f.waistBottomL, f.waistBottomR);
+  stroke(plan, f.waistBottomL, g.zt0Plus);
+  stroke(plan, g.zt0Plus, g.midLPlus);
+  stroke(plan, f.h00, g.bandL);
+  stroke(plan, g.midLPlus, g.bandL);
+  stroke(plan, f.waistBottomR, g.yt0Minus);
+  stroke(plan, g.yt0Minus, g.midRMinus);
+  stroke(plan, f.h00, g.bandR);
+  stroke(plan, g.midRMinus, g.bandR);
+  if (style) {
+    const double u = pose.n(kApBodyUnit);
+    const float t = pose.f(kApTrunkWidth);
+    const double ax = 0.345 * t * u, ay = 0.3 * t * u;
+    plan.ellipse(f.chestCentreL.x - ax, f.chestCentreL.y - ay, f.chestCentreL.x + ax, f.chestCentreL.y + ay);
+    plan.ellipse(f.chestCentreR.x - ax, f.chestCentreR.y - ay, f.chestCentreR.x + ax, f.chestCentreR.y + ay);
+  }
+}
+
+void copyPoints(const TrunkAndHead& f, const ArmsAndHands& a, const LegsAndFeet& g, ArticulatedPoints& p) {
+  p.waistBottom = f.A1;
+  p.waistTop = f.Wt;
+  p.neckBase = f.S;
+  p.headBase = f.B;
+  p.headCentre = f.C;
+  p.chestMid = f.M;
+  p.h00 = f.h00;
+  p.h4 = f.h4;
+  p.h5 = f.h5;
+  p.h6 = f.h6;
+  p.h10 = f.h10;
+  p.h11 = f.h11;
+  p.h16 = f.h16;
+  p.h18 = f.h18;
+  p.h19 = f.h19;
+  p.h009 = f.h009;
+  p.headTop = f.headTop;
+  p.waistBottomLeft = f.waistBottomL;
+  p.waistBottomRight = f.waistBottomR;
+  p.waistTopLeft = f.waistTopL;
+  p.waistTopRight = f.waistTopR;
+  p.neckTopLeft = f.neckTopL;
+  p.neckTopRight = f.neckTopR;
+  p.leftEyeCentre = f.eyeL;
+  p.rightEyeCentre = f.eyeR;
+  p.zj1 = a.zj1;
+  p.zj2 = a.zj2;
+  p.zj3 = a.zj3;
+  p.yj1 = a.yj1;
+  p.yj2 = a.yj2;
+  p.yj3 = a.yj3;
+  p.zs = a.handL.tip;
+  p.ys = a.handR.tip;
+  p.zt0 = g.zt0;
+  p.zt1 = g.zt1;
+  p.zt2 = g.zt2;
+  p.yt0 = g.yt0;
+  p.yt1 = g.yt1;
+  p.yt2 = g.yt2;
+  p.zu = g.footL.tip;
+  p.yu = g.footR.tip;
+  p.zt0Plus = g.zt0Plus;
+  p.leftBandPoint = g.bandL;
+  p.rightBandPoint = g.bandR;
+}
+
 }  // namespace
 
 int ArticulatedPose::n(int position) const { return toInt(value[static_cast<std::size_t>(position)]); }
@@ -191,356 +605,19 @@ ArticulatedPose restArticulatedPose() {
 }
 
 DrawingPlan planArticulatedFigure(const ArticulatedPose& pose, ArticulatedPoints* out) {
-  const double H = pose.n(kApHeadUnit);
-  const double u = pose.n(kApBodyUnit);
-  const double L = pose.n(kApLegUnit);
-  const float w = pose.f(kApArmWidth);
-  const float t = pose.f(kApTrunkWidth);
-  const float W = pose.f(kApLegWidth);
   const bool style = pose.n(kApStyleFlag) == 1;
+  const TrunkAndHead trunk = trunkAndHead(pose);
+  const ArmsAndHands arms = armsAndHands(pose, trunk);
+  const LegsAndFeet legs = legsAndFeet(pose, trunk);
 
-  // --- trunk and neck, each point one sum from the anchor ---
-  const Sum anchor{static_cast<double>(pose.n(kApAnchorX)), static_cast<double>(pose.n(kApAnchorY))};
-  float spineCos = 0, spineSin = 0;
-  for (int i = 0; i < 5; ++i) {
-    spineCos += std::cos(pose.f(kApSpineAngle1 + i));
-    spineSin += std::sin(pose.f(kApSpineAngle1 + i));
-  }
-  float neckCos = 0, neckSin = 0;
-  for (int i = 0; i < 3; ++i) {
-    neckCos += std::cos(pose.f(kApNeckAngle1 + i));
-    neckSin += std::sin(pose.f(kApNeckAngle1 + i));
-  }
-  const float chest = pose.f(kApChestAngle);
-  const Pt A1 = anchor.add(0.24 * u, pose.f(kApSpineAngle1)).point();
-  const Sum waistTopSum = anchor.addDir(0.24 * u, spineCos, spineSin);
-  const Pt Wt = waistTopSum.point();
-  const Sum neckBaseSum = waistTopSum.add(1.8 * u, chest);
-  const Pt S = neckBaseSum.point();
-  const Pt B = neckBaseSum.addDir(0.17 * u, neckCos, neckSin).point();
-  const Pt M = waistTopSum.add(0.9 * u, chest).point();
-  const Pt h00 = anchor.add(1.8 * L, 1.57f).point();
-
-  // --- head and face, from the head base ---
-  const float th = pose.f(kApHeadAngle);
-  auto headDir = [&](int position) { return th + pose.f(position); };
-  const Pt C = from(B, 0.9 * H, th);
-  const Pt chin = from(B, 0.2 * H, th);
-  const Pt h4 = from(B, 0.8 * H, th);
-  const Pt h16 = from(B, 1.3 * H, th);
-  const Pt upperFace = from(B, 1.67 * H, th);
-  const Pt h009 = from(B, 1.8 * H, th);
-  const Pt headTop = from(C, 1.0 * H, th);
-  const Pt jaw = {static_cast<float>(B.x + 1.0 * H * std::cos(headDir(kApJawAngle)) + 0.6 * H * std::cos(th + 2.0933f)),
-                  static_cast<float>(B.y + 1.0 * H * std::sin(headDir(kApJawAngle)) + 0.6 * H * std::sin(th + 2.0933f))};
-  const Pt noseWingL = from(B, 0.8 * H, headDir(kApLeftNoseWingAngle));
-  const Pt noseWingR = from(B, 0.8 * H, headDir(kApRightNoseWingAngle));
-  const Pt h5 = from(C, 0.5 * H, headDir(kApLeftEyePointAngle));
-  const Pt h6 = from(C, 0.5 * H, headDir(kApRightEyePointAngle));
-  const Pt eyeL = from(C, 0.4 * H, headDir(kApLeftEyeAngle));
-  const Pt eyeR = from(C, 0.4 * H, headDir(kApRightEyeAngle));
-  const Pt browPeakL = from(C, pose.f(kApLeftBrowPeakDistance) * H, headDir(kApLeftBrowPeakAngle));
-  const Pt browPeakR = from(C, pose.f(kApRightBrowPeakDistance) * H, headDir(kApRightBrowPeakAngle));
-  const Pt h11 = from(C, 0.7 * H, headDir(kApLeftEarHoleAngle));
-  const Pt h10 = from(C, 0.7 * H, headDir(kApRightEarHoleAngle));
-  const Pt h19 = from(B, 0.5 * H, headDir(kApLeftMouthCornerAngle));
-  const Pt h18 = from(B, 0.5 * H, headDir(kApRightMouthCornerAngle));
-
-  const Slope kH = slopeOf(headTop.x - B.x, headTop.y - B.y);
-  const double HH = H * H;
-  const Form same = Form::SameSign, opposite = Form::OppositeSign;
-  const Pt neckTopL = across(chin, kH, 0.1225 * HH, same, true);
-  const Pt neckTopR = across(chin, kH, 0.1225 * HH, same, false);
-  const Pt jawL = across(chin, kH, 0.16 * HH, same, true);
-  const Pt jawR = across(chin, kH, 0.16 * HH, same, false);
-  const Pt cheekL = across(jaw, kH, 0.36 * HH, opposite, true);
-  const Pt cheekR = across(jaw, kH, 0.36 * HH, same, false);
-  const Pt noseSideL = across(h4, kH, 0.4225 * HH, same, true);
-  const Pt noseSideR = across(h4, kH, 0.4225 * HH, same, false);
-  const Pt templeL = across(h5, kH, 0.16 * HH, opposite, true);
-  const Pt templeR = across(h6, kH, 0.16 * HH, opposite, false);
-  const Pt foreheadL = across(upperFace, kH, 0.4225 * HH, same, true);
-  const Pt foreheadR = across(upperFace, kH, 0.4225 * HH, same, false);
-  const Pt crownL = across(h009, kH, 0.25 * HH, same, true);
-  const Pt crownR = across(h009, kH, 0.25 * HH, same, false);
-  const Pt browInnerL = across(h16, kH, 0.0225 * HH, same, true);
-  const Pt browInnerR = across(h16, kH, 0.0225 * HH, same, false);
-  const Pt browOuterL = across(h16, kH, 0.2025 * HH, opposite, true);
-  const Pt browOuterR = across(h16, kH, 0.2025 * HH, opposite, false);
-  const Pt earLowL = across(h11, kH, 0.0225 * HH, opposite, true);
-  const Pt earLowR = across(h10, kH, 0.0225 * HH, same, false);
-  const Pt earMidL = across(eyeL, kH, 0.25 * HH, opposite, true);
-  const Pt earMidR = across(eyeR, kH, 0.25 * HH, same, false);
-  const Pt earTopL = across(browOuterL, kH, 0.16 * HH, same, true);
-  const Pt earTopR = across(browOuterR, kH, 0.16 * HH, same, false);
-
-  // --- trunk outline ---
-  const Slope kW = slopeOf(A1.x - Wt.x, A1.y - Wt.y);
-  const Slope kC = slopeOf(Wt.x - S.x, Wt.y - S.y);
-  const double u4 = u * u * u * u;
-  const double tt = static_cast<double>(t) * t;
-  const Pt waistBottomL = across(A1, kW, 0.0004 * u4 * tt, same, true);
-  const Pt waistBottomR = across(A1, kW, 0.0004 * u4 * tt, same, false);
-  const Pt waistTopL = across(Wt, kC, 0.00040625 * u4 * tt, same, true);
-  const Pt waistTopR = across(Wt, kC, 0.00040625 * u4 * tt, same, false);
-  const Pt chestCentreL = across(M, kC, 0.0002 * tt * u4, same, true);
-  const Pt chestCentreR = across(M, kC, 0.0002 * tt * u4, same, false);
-
-  // --- arms ---
-  const double ww = static_cast<double>(w) * w;
-  const double wide = 0.04 * ww * u * u;    // half-width 0.2 w u, squared
-  const double narrow = 0.01 * ww * u * u;  // half-width 0.1 w u, squared
-
-  // Left arm.
-  const float ls = pose.f(kApLeftShoulderAngle);
-  const Sum zj1Sum = neckBaseSum.add(1.2 * u, ls);
-  const Pt zj1 = zj1Sum.point();
-  const Pt capOuterL = from(zj1, 0.2 * u, ls - 0.785f);
-  const Pt capInnerL = {static_cast<float>(capOuterL.x - 1.0 * u * std::cos(ls)),
-                        static_cast<float>(capOuterL.y - 1.0 * u * std::sin(ls))};
-  const Pt capLayerL = {static_cast<float>(capOuterL.x - 0.3 * u * std::cos(ls)),
-                        static_cast<float>(capOuterL.y - 0.3 * u * std::sin(ls))};
-  const float alphaL = pose.f(kApLeftUpperArmAngle) - 0.085f;
-  const float betaL = pose.f(kApLeftForearmAngle);
-  const Sum zj2Sum = zj1Sum.add(2.7 * u, alphaL);
-  const Pt zj2 = zj2Sum.point();
-  const Pt zj3 = zj2Sum.add(2.3 * u, betaL).point();
-  const Pt mL = zj1Sum.add(0.3 * u, alphaL).point();
-  const Slope kUpperL = slopeOfAngle(alphaL);
-  const Slope kForeL = slopeOfAngle(betaL);
-  const Pt mLPlus = across(mL, kUpperL, wide, same, true);
-  const Pt mLMinus = across(mL, kUpperL, wide, same, false);
-  const Pt zj2Plus = across(zj2, kUpperL, wide, same, true);
-  const Pt zj2Minus = across(zj2, kUpperL, wide, same, false);
-  const Pt fLPlus = across(zj2, kForeL, wide, same, true);
-  const Pt fLMinus = across(zj2, kForeL, wide, same, false);
-  const Pt zj3Plus = across(zj3, kForeL, narrow, same, true);
-  const Pt zj3Minus = across(zj3, kForeL, narrow, same, false);
-  const Hand handL = hand(pose, zj3, betaL, u, 52, 57, kFingerRay, kFingerFirst, kFingerLast);
-
-  // Right arm: the cap's y terms mirrored, the outline ending 0.1 u short of the elbow.
-  const float rs = pose.f(kApRightShoulderAngle);
-  const Sum yj1Sum = neckBaseSum.add(1.2 * u, rs);
-  const Pt yj1 = yj1Sum.point();
-  const float capAngleR = rs - 0.785f;
-  const Pt capOuterR = {static_cast<float>(yj1.x + 0.2 * u * std::cos(capAngleR)),
-                        static_cast<float>(yj1.y - 0.2 * u * std::sin(capAngleR))};
-  const Pt capInnerR = {static_cast<float>(capOuterR.x - 1.0 * u * std::cos(rs)),
-                        static_cast<float>(capOuterR.y + 1.0 * u * std::sin(rs))};
-  const Pt capLayerR = {static_cast<float>(capOuterR.x - 0.3 * u * std::cos(rs)),
-                        static_cast<float>(capOuterR.y + 0.3 * u * std::sin(rs))};
-  const float alphaR = pose.f(kApRightUpperArmAngle) + 0.085f;
-  const float betaR = pose.f(kApRightForearmAngle);
-  const Sum yj2Sum = yj1Sum.add(2.7 * u, alphaR);
-  const Pt yj2 = yj2Sum.point();
-  const Pt yj3 = yj2Sum.add(2.3 * u, betaR).point();
-  const Pt mR = yj1Sum.add(0.3 * u, alphaR).point();
-  const Pt nR = yj1Sum.add(2.6 * u, alphaR).point();
-  const Slope kUpperR = slopeOfAngle(alphaR);
-  const Slope kForeR = slopeOfAngle(betaR);
-  const Pt mRPlus = across(mR, kUpperR, wide, same, true);
-  const Pt mRMinus = across(mR, kUpperR, wide, same, false);
-  const Pt nRPlus = across(nR, kUpperR, wide, same, true);
-  const Pt nRMinus = across(nR, kUpperR, wide, same, false);
-  const Pt fRPlus = across(yj2, kForeR, wide, same, true);
-  const Pt fRMinus = across(yj2, kForeR, wide, same, false);
-  const Pt yj3Plus = across(yj3, kForeR, narrow, same, true);
-  const Pt yj3Minus = across(yj3, kForeR, narrow, same, false);
-  const Hand handR = hand(pose, yj3, betaR, u, 67, 72, kFingerRay, kFingerFirst, kFingerLast);
-
-  const Pt armpitL = mLMinus;
-  const Pt armpitR = mRPlus;
-
-  // --- legs ---
-  const double WW = static_cast<double>(W) * W;
-  const double thigh = 0.09 * WW * L * L;
-  const double ankle = 0.0169 * WW * L * L;
-
-  const float thetaTL = pose.f(kApLeftThighAngle) + pose.f(kApLeftThighOffsetAngle);
-  const float thetaSL = pose.f(kApLeftShinAngle);
-  const Sum zt0Sum = anchor.add(1.6 * L, pose.f(kApLeftHipAngle));
-  const Pt zt0 = zt0Sum.point();
-  const Sum zt1Sum = zt0Sum.add(3 * L, thetaTL);
-  const Pt zt1 = zt1Sum.point();
-  const Pt midL = zt0Sum.add(1.5 * L, thetaTL).point();
-  const Pt zt2 = zt1Sum.add(3 * L, thetaSL).point();
-  const Slope kTL = slopeOfAngle(thetaTL);
-  const Slope kSL = slopeOfAngle(thetaSL);
-  const Pt zt0Plus = across(zt0, kTL, thigh, same, true);
-  const Pt zt1Plus = across(zt1, kTL, thigh, same, true);
-  const Pt zt1Minus = across(zt1, kTL, thigh, same, false);
-  const Pt midLPlus = across(midL, kTL, thigh, same, true);
-  const Pt bandL = bandPoint(h00, zt1Minus, midLPlus, kTL, thetaTL);
-  const Pt zt2Plus = across(zt2, kSL, ankle, same, true);
-  const Pt zt2Minus = across(zt2, kSL, ankle, same, false);
-  const Hand footL = hand(pose, zt2, thetaSL, L, 90, 95, kToeRay, kToeFirst, kToeLast);
-
-  const float thetaTR = pose.f(kApRightThighAngle) + pose.f(kApRightThighOffsetAngle);
-  const float thetaSR = pose.f(kApRightShinAngle);
-  const Sum yt0Sum = anchor.add(1.6 * L, pose.f(kApRightHipAngle));
-  const Pt yt0 = yt0Sum.point();
-  const Sum yt1Sum = yt0Sum.add(3 * L, thetaTR);
-  const Pt yt1 = yt1Sum.point();
-  const Pt midR = yt0Sum.add(1.5 * L, thetaTR).point();
-  const Pt yt2 = yt1Sum.add(3 * L, thetaSR).point();
-  const Slope kTR = slopeOfAngle(thetaTR);
-  const Slope kSR = slopeOfAngle(thetaSR);
-  const Pt yt0Minus = across(yt0, kTR, thigh, same, false);
-  const Pt yt1Minus = across(yt1, kTR, thigh, same, false);
-  const Pt yt1Plus = across(yt1, kTR, thigh, same, true);
-  const Pt midRMinus = across(midR, kTR, thigh, same, false);
-  const Pt bandR = bandPoint(h00, yt1Plus, midRMinus, kTR, thetaTR);
-  const Pt yt2Minus = across(yt2, kSR, ankle, same, false);
-  const Pt yt2Plus = across(yt2, kSR, ankle, same, true);
-  const Hand footR = hand(pose, yt2, thetaSR, L, 105, 110, kToeRay, kToeFirst, kToeLast);
-
-  // --- drawing ---
   DrawingPlan plan;
-  plan.newPen(3, kBlack);
-  const double eyeHalfHeight = static_cast<double>(3.0f - pose.f(kApEyeClosure)) * 0.025 * H;
-  ellipseAround(plan, eyeL, 0.2 * H, eyeHalfHeight);
-  ellipseAround(plan, eyeL, 0.075 * H, eyeHalfHeight);
-  ellipseAround(plan, eyeR, 0.2 * H, eyeHalfHeight);
-  ellipseAround(plan, eyeR, 0.075 * H, eyeHalfHeight);
-
-  if (style) {
-    plan.newPen(3, kCrownColour);
-    plan.line(crownL.x - 40, crownL.y + 2, crownR.x + 40, crownR.y + 2);
-    plan.newPen(12, kCrownColour);
-    plan.line(crownL.x + 1, crownL.y - 3, crownR.x - 1, crownR.y - 3);
-  }
-
-  plan.newPen(3, kBodyColour);
-  // Face group.
-  stroke(plan, browInnerL, browPeakL);
-  stroke(plan, browPeakL, browOuterL);
-  stroke(plan, browInnerR, browPeakR);
-  stroke(plan, browPeakR, browOuterR);
-  stroke(plan, h16, h4);
-  const double mouth = pose.f(kApMouthOpening) * H;
-  plan.ellipse(h18.x - mouth, h18.y - mouth, h19.x + mouth, h19.y + mouth);
-  stroke(plan, noseWingL, noseWingR);
-  const Pt earL[] = {noseSideL, earLowL, earMidL, earTopL, templeL};
-  for (int i = 0; i < 4; ++i) stroke(plan, earL[i], earL[i + 1]);
-  const Pt earR[] = {noseSideR, earLowR, earMidR, earTopR, templeR};
-  for (int i = 0; i < 4; ++i) stroke(plan, earR[i], earR[i + 1]);
-  const Pt outline[] = {B,     neckTopL, jawL,      cheekL,   noseSideL, h11,      templeL,
-                        foreheadL, crownL, headTop, crownR,   foreheadR, templeR,  h10,
-                        noseSideR, cheekR, jawR,    neckTopR, B};
-  for (int i = 0; i < 18; ++i) stroke(plan, outline[i], outline[i + 1]);
-
-  // Left shoulder cap, arm and hand.
-  stroke(plan, capOuterL, capInnerL);
-  stroke(plan, capOuterL, mLPlus);
-  stroke(plan, mLPlus, zj2Plus);
-  stroke(plan, mLMinus, zj2Minus);
-  stroke(plan, fLPlus, zj3Plus);
-  stroke(plan, fLMinus, zj3Minus);
-  handStrokes(plan, zj3, handL, zj3Plus, zj3Minus);
-
-  // Right shoulder cap, the two lower neck sides, right upper arm and forearm.
-  stroke(plan, capOuterR, capInnerR);
-  stroke(plan, neckTopL, capInnerL);
-  stroke(plan, neckTopR, capInnerR);
-  stroke(plan, capOuterR, mRMinus);
-  stroke(plan, mRPlus, nRPlus);
-  stroke(plan, mRMinus, nRMinus);
-  stroke(plan, fRPlus, yj3Plus);
-  stroke(plan, fRMinus, yj3Minus);
-
-  // The four trunk side lines.
-  const auto trunkSides = [&] {
-    stroke(plan, waistBottomL, waistTopL);
-    stroke(plan, waistBottomR, waistTopR);
-    stroke(plan, waistTopL, armpitL);
-    stroke(plan, waistTopR, armpitR);
-  };
-  trunkSides();
-
-  handStrokes(plan, yj3, handR, yj3Minus, yj3Plus);
-
-  // Left leg and foot, then the right ones.
-  stroke(plan, waistBottomL, zt0Plus);
-  stroke(plan, zt0Plus, zt1Plus);
-  stroke(plan, zt1Plus, zt2Plus);
-  stroke(plan, h00, zt1Minus);
-  stroke(plan, zt1Minus, zt2Minus);
-  handStrokes(plan, zt2, footL, zt2Minus, zt2Plus);
-  stroke(plan, waistBottomR, yt0Minus);
-  stroke(plan, yt0Minus, yt1Minus);
-  stroke(plan, yt1Minus, yt2Minus);
-  stroke(plan, h00, yt1Plus);
-  stroke(plan, yt1Plus, yt2Plus);
-  handStrokes(plan, yt2, footR, yt2Plus, yt2Minus);
-
-  // Outline layer.
-  plan.newPen(3, style ? kMagenta : kCyan);
-  trunkSides();
-  stroke(plan, capLayerL, armpitL);
-  stroke(plan, capLayerR, armpitR);
-  stroke(plan, armpitL, armpitR);
-  stroke(plan, waistBottomL, waistBottomR);
-  stroke(plan, waistBottomL, zt0Plus);
-  stroke(plan, zt0Plus, midLPlus);
-  stroke(plan, h00, bandL);
-  stroke(plan, midLPlus, bandL);
-  stroke(plan, waistBottomR, yt0Minus);
-  stroke(plan, yt0Minus, midRMinus);
-  stroke(plan, h00, bandR);
-  stroke(plan, midRMinus, bandR);
-  if (style) {
-    const double ax = 0.345 * t * u, ay = 0.3 * t * u;
-    plan.ellipse(chestCentreL.x - ax, chestCentreL.y - ay, chestCentreL.x + ax, chestCentreL.y + ay);
-    plan.ellipse(chestCentreR.x - ax, chestCentreR.y - ay, chestCentreR.x + ax, chestCentreR.y + ay);
-  }
-
-  if (out) {
-    ArticulatedPoints& p = *out;
-    p.waistBottom = A1;
-    p.waistTop = Wt;
-    p.neckBase = S;
-    p.headBase = B;
-    p.headCentre = C;
-    p.chestMid = M;
-    p.h00 = h00;
-    p.h4 = h4;
-    p.h5 = h5;
-    p.h6 = h6;
-    p.h10 = h10;
-    p.h11 = h11;
-    p.h16 = h16;
-    p.h18 = h18;
-    p.h19 = h19;
-    p.h009 = h009;
-    p.headTop = headTop;
-    p.waistBottomLeft = waistBottomL;
-    p.waistBottomRight = waistBottomR;
-    p.waistTopLeft = waistTopL;
-    p.waistTopRight = waistTopR;
-    p.neckTopLeft = neckTopL;
-    p.neckTopRight = neckTopR;
-    p.leftEyeCentre = eyeL;
-    p.rightEyeCentre = eyeR;
-    p.zj1 = zj1;
-    p.zj2 = zj2;
-    p.zj3 = zj3;
-    p.yj1 = yj1;
-    p.yj2 = yj2;
-    p.yj3 = yj3;
-    p.zs = handL.tip;
-    p.ys = handR.tip;
-    p.zt0 = zt0;
-    p.zt1 = zt1;
-    p.zt2 = zt2;
-    p.yt0 = yt0;
-    p.yt1 = yt1;
-    p.yt2 = yt2;
-    p.zu = footL.tip;
-    p.yu = footR.tip;
-    p.zt0Plus = zt0Plus;
-    p.leftBandPoint = bandL;
-    p.rightBandPoint = bandR;
-  }
+  drawHead(plan, pose, trunk, style);
+  drawArms(plan, trunk, arms);
+  drawTrunkSides(plan, trunk, arms.armpitL, arms.armpitR);
+  drawRightHand(plan, arms);
+  drawLegs(plan, trunk, legs);
+  drawOutlineLayer(plan, pose, trunk, arms, legs, style);
+  if (out) copyPoints(trunk, arms, legs, *out);
   return plan;
 }
 

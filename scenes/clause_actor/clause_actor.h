@@ -71,7 +71,7 @@ void placeRightHand(double x, double y, double upperArm, double forearm, double 
 // held-out arm, the right point from its hanging arm.
 void placeOfferHands(double x, double y);
 // objectSync back to its rest value (objectSyncBase x objectSyncFactor).
-void resetObjectSync();
+void restObjectSync();
 // The carry values for the object scenes that replay a carry walk: from pace 8 up to the step
 // total of the walk made last, with the stride `stride`.
 void publishCarryWalk(int stride);

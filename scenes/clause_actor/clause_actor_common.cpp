@@ -39,7 +39,7 @@ void placeOfferHands(double x, double y) {
   g_blackboard.rightHandY = right.y;
 }
 
-void resetObjectSync() { g_blackboard.objectSync = g_blackboard.objectSyncBase * g_blackboard.objectSyncFactor; }
+void restObjectSync() { g_blackboard.objectSync = g_blackboard.objectSyncBase * g_blackboard.objectSyncFactor; }
 
 void publishCarryWalk(int stride) {
   g_blackboard.carryWalkFrom = 8;

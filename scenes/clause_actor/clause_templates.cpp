@@ -203,7 +203,7 @@ void takeCode(SceneCall& call, const Member& m) {
         restoreIfMember(m);
         pose(stoopPose);
         if (!uprightAlways) pose(uprightReachPose);
-        resetObjectSync();
+        restObjectSync();
         leftHand(0.1 * 15, 1.57, 0.11);
         rightHand(2.43, 2.0, 2.0);
       }
@@ -217,7 +217,7 @@ void takeCode(SceneCall& call, const Member& m) {
         restoreIfMember(m);
         pose(uprightReachPose);
         if (carry && m.restoresStandPoint) pose(uprightReachPose);  // the raised figure stays
-        resetObjectSync();
+        restObjectSync();
         leftHand(0.1 * 15, 1.4, 0.11);
         rightHand(2.43, 2.0, 2.6, 3.9);
       }
@@ -226,7 +226,7 @@ void takeCode(SceneCall& call, const Member& m) {
     case 7:
       if (call.takeBudget() && takeSync()) {
         restoreIfMember(m);
-        resetObjectSync();
+        restObjectSync();
         pose(standPose);
         pose(standPose);
       }
@@ -254,7 +254,7 @@ void takeCode(SceneCall& call, const Member& m) {
         pose(standPose);
       } else if (takeSync()) {
         pose(standPose);
-        resetObjectSync();
+        restObjectSync();
         publishCarryWalk(strideOf(m));
       }
       return;
@@ -267,7 +267,7 @@ void carryWalk(SceneCall& call, const Member& m) {
   if (!call.takeBudget()) return;
   if (takeSync()) {
     publishCarryWalk(strideOf(m));
-    resetObjectSync();
+    restObjectSync();
     ActorWalk w{.startX = standX(m), .startY = standY(m), .targetX = m.carryTarget.bx(),
                 .targetY = m.carryTarget.by(), .stride = strideOf(m)};
     if (m.carryFallsBack && m.carryTarget.isZero()) {
@@ -315,7 +315,7 @@ void pickUpInPlace(SceneCall& call, const Member& m) {
     case 13:
       if (!acts) return;
       pose(stoopPose);
-      resetObjectSync();
+      restObjectSync();
       placeLeftHand(x, y, 0.1 * 15, 1.57, 0.11);
       placeRightHand(260, 700, 2.43, 2.0, 2.0);  // a figure at a fixed point, whatever the actor pair
       pose(stoopPose);
@@ -346,7 +346,7 @@ bool takeHandOverSignal(int code) {
   if (!holds) return false;
   b.partnerReady = b.receiverReady = b.stepSync = 0;
   if (code == 12 || code == 13) b.fruitReady = 0;
-  resetObjectSync();
+  restObjectSync();
   return true;
 }
 

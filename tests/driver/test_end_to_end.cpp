@@ -134,6 +134,27 @@ TEST_F(EndToEnd, TheSentenceIsReadOutAndItsSceneFramesFollow) {
   }
 }
 
+TEST_F(EndToEnd, TheElephantWalksIntoTheAntNestAndMarksItWithACross) {
+  useExample("08-elephant");
+  const fs::path frames = dir_ / "frames";
+  ProgramRun run = runKesu(dir_, 120000, {"--frames", frames.string()});
+  EXPECT_EQ(run.status, 0);
+  std::vector<fs::path> names;
+  for (const auto& entry : fs::directory_iterator(frames)) names.push_back(entry.path());
+  std::sort(names.begin(), names.end());
+  ASSERT_GE(names.size(), 2u);
+  const auto rgbAt = [](const Picture& frame, int x, int y) {
+    const std::uint8_t* p = &frame.rgb[(static_cast<std::size_t>(y) * static_cast<std::size_t>(frame.width) + x) * 3u];
+    return (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
+  };
+  Picture first = loadPictureHost(names.front().string());
+  Picture last = loadPictureHost(names.back().string());
+  ASSERT_TRUE(first.ok && last.ok);
+  // The barred cross at the nest (540, 500): a stroke toggled yellow, the centre crossed twice.
+  EXPECT_EQ(rgbAt(last, 530, 480), rgbAt(first, 530, 480) ^ 0x00FFFF00u);
+  EXPECT_EQ(rgbAt(last, 540, 500), rgbAt(first, 540, 500));
+}
+
 TEST_F(EndToEnd, ARefusedPassageEndsNormallyAfterItsMessage) {
   useFixture("refused");
   ProgramRun run = runKesu(dir_);

@@ -408,7 +408,7 @@ TEST_F(TagMaps, ClauseMarksOfTheLastConjunctionOfAClauseHold) {
 TEST_F(TagMaps, TheMoodBelongsToTheRun) {
   dispatchWwWord("？_ss00000000ww");
   EXPECT_EQ(g_scripts.sentenceMood, 1);
-  dispatchNWord("苹果_ss00300000n");  // later words of later sentences keep it
+  dispatchNWord("圆球_ss20100300n");  // later words of later sentences keep it
   EXPECT_EQ(g_scripts.sentenceMood, 1);
   dispatchWmWord("：_ss00000000wm");
   EXPECT_EQ(g_scripts.sentenceMood, 34);
