@@ -20,6 +20,7 @@ struct PathTable {
   std::string objectPosition = "d:\\图形宾位置.txt";
   std::string subjectPosition = "d:\\图形主位置.txt";
   std::string speechSync = "d:\\语音同步.txt";
+  std::string introduction = "d:\\简介.txt";  // shown by the introduction scene and the file menu
   // Sentence libraries, the knowledge file and their record counters (working directory).
   std::string baBeiLibrary = "把被句库.txt";
   std::string subjectlessLibrary = "无主句库.txt";

@@ -128,6 +128,9 @@ struct SceneBlackboard {
   double posXb = 0, posYb = 0, posZb = 0;
   float subjectWinX = 0, subjectWinY = 0, subjectWinZ = 0;
   double posX0 = 0, posY0 = 0, posZ0 = 0;
+  // The paper-tube man's right hand (the right wrist of his pose); the objects he holds are
+  // drawn there.
+  float paperManHandX = 0, paperManHandY = 0, paperManHandZ = 0;
   float modelSpinAngle = 0;     // degrees; the spinning sphere and the cylinder figure
   float squareAngle = 0;        // degrees; the spinning square
   std::int32_t rotationStopped = 0;  // while 0 the spinning sphere turns

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "scenes/walk.h"
@@ -20,6 +21,10 @@ struct ObjectNatureSceneState {
   std::int32_t objectDensity = 0, objectMass = 0;
   std::int32_t appleDensity = 0, appleMass = 0;
   std::int32_t stoneDensity = 0, stoneMass = 0;
+
+  // The word of the quantity-question label of the apple scenes ("=", the word, "->", "?",
+  // "--"). Nothing in the system names a word for it, so the label shows its fixed pieces.
+  std::string queryWordText;
 
   // The points of the moving pictures of the last step that moved one (a carried fruit, a
   // falling apple, a walking figure or tree, a sliding piece): each frame is drawn and erased

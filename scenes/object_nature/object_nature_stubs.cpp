@@ -4,13 +4,6 @@
 
 namespace kesu {
 
-void sceneApple00300500() {}
-void sceneApple00300600() {}
-void sceneApple00300700() {}
-void sceneApple00300400() {}
-void sceneApple00300100() {}
-void sceneApple00300200() {}
-void sceneApple00300300() {}
 void sceneElders00300500() {}
 void setPoseLeftHand() {}
 void setPoseRightHand() {}

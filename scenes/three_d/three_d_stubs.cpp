@@ -4,15 +4,6 @@
 
 namespace kesu {
 
-void sceneSomersault00300000() {}
-void sceneDance00300000() {}
-void sceneIntroduction00300000() {}
 void scenePaperTubeMan00100000() {}
-void sceneSmallBall00300000() {}
-void sceneDisc00300000() {}
-void sceneDisc00600000() {}
-void sceneStick00300000() {}
-void sceneBothArms00300000() {}
-void sceneMouth00300000() {}
 
 }  // namespace kesu

@@ -1,0 +1,21 @@
+// The console traces of the 3-D scenes: the points they work from, printed as labels and
+// values in the console's default number format ("%g"), without line ends, so that the prints
+// of one step run together on one console line.
+#pragma once
+
+namespace kesu {
+
+enum class OriginTrace {
+  Subject,   // "------posX0--------" posX0 "------posY0--------" posY0 "------posZ0--------" posZ0
+  Standard,  // "=====posXb========" posXb "=====posYb========" posYb "=====posZb========" posZb
+  Spaced,    // "=====posXb= =======" posXb "=====posYb= =======" posYb "=====posZb= =======" posZb
+  Wall,      // "=====posYb===000=====" posYb
+};
+
+// Prints the trace of `style` with the current points of the blackboard.
+void printOriginTrace(OriginTrace style);
+
+// Sets the step flag to 1 when it is 0: an object scene tells the subject scene it has acted.
+void raiseStepSync();
+
+}  // namespace kesu
