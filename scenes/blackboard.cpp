@@ -13,4 +13,10 @@ SceneBlackboard::SceneBlackboard() : texturedWall(drawTexturedWall) {
 
 void SceneBlackboard::reset() { *this = SceneBlackboard{}; }
 
+void resetObjectSync() {
+  g_blackboard.objectSyncFloat = 0;
+  g_blackboard.objectSync = static_cast<std::int32_t>(static_cast<std::int64_t>(g_blackboard.objectSyncBase) *
+                                                      g_blackboard.objectSyncFactor);
+}
+
 }  // namespace kesu

@@ -151,4 +151,8 @@ struct SceneBlackboard {
 
 extern SceneBlackboard g_blackboard;
 
+// The object hand-over reset: objectSyncFloat := 0; objectSync := objectSyncBase x
+// objectSyncFactor (0 x 9 in every run).
+void resetObjectSync();
+
 }  // namespace kesu

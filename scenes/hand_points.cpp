@@ -29,4 +29,10 @@ HandPoint handPoint(double baseX, double baseY, const ArmChain& c, double extraY
   return {toInt(x), toInt(y)};
 }
 
+HandPair standingFigureHandPoints(double baseX, double baseY) {
+  const ArmChain left{-1, 0.3, 1.0, 1.57 - 1.54};
+  const ArmChain right{1, 1.53, 1.4, 1.57 + 0.11};
+  return {handPoint(baseX, baseY, left), handPoint(baseX, baseY, right, 6)};
+}
+
 }  // namespace kesu

@@ -50,4 +50,12 @@ HandOffset handGlyphOffset();
 HandPoint handPoint(double baseX, double baseY, const ArmChain& chain, double extraY = 0,
                     const HandOffset& offset = handGlyphOffset());
 
+// The two hand points of a standing figure whose hip stands at (baseX, baseY), arms hanging
+// a little forward: the left chain (-1; 0.3, 1.0, 1.57 - 1.54) and the right chain (+1; 1.53,
+// 1.4, 1.57 + 0.11) with 6 added to its y.
+struct HandPair {
+  HandPoint left, right;
+};
+HandPair standingFigureHandPoints(double baseX, double baseY);
+
 }  // namespace kesu

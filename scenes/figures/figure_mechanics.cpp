@@ -81,12 +81,6 @@ void handEraseOn() {
   else if (g_blackboard.partnerRedrawMode == 1) g_blackboard.stepSync = 0;
 }
 
-void resetObjectSync() {
-  g_blackboard.objectSyncFloat = 0;
-  g_blackboard.objectSync = static_cast<std::int32_t>(static_cast<std::int64_t>(g_blackboard.objectSyncBase) *
-                                                      g_blackboard.objectSyncFactor);
-}
-
 void setLeftHand(int x, int y, const ArmChain& chain) {
   const HandPoint p = handPoint(x, y, chain);
   g_blackboard.leftHandX = p.x;

@@ -92,8 +92,6 @@ bool eraseStandingFigure(FigureDrawer drawer, const StickPose& pose, const Board
 void clearStepSync();
 // The partner rule: stepSync := 1 when partnerRedrawMode is 0, := 0 when it is 1, else unchanged.
 void handEraseOn();
-// objectSyncFloat := 0; objectSync := objectSyncBase * objectSyncFactor.
-void resetObjectSync();
 
 // --- arm chains ---
 // The left hand point is the end of the arm drawn with the pose's R angles (side +1), the right

@@ -12,13 +12,7 @@ void sceneTenMinutes00500000() {}
 void sceneSprite00300300() {}
 void sceneApple13000030() {}
 void sceneApple13000020() {}
-void sceneApple13000520() {}
 void sceneApple13000010() {}
-void sceneApple11000410() {}
-void scenePear11000410() {}
-void scenePear13000520() {}
-void sceneMoney13000410() {}
-void sceneMoney11000520() {}
 void sceneReason00300500() {}
 
 }  // namespace kesu

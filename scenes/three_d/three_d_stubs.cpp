@@ -2,8 +2,4 @@
 // A scene that is built defines its entry point in its own file and is removed here.
 #include "scenes/three_d/three_d_entries.h"
 
-namespace kesu {
-
-void scenePaperTubeMan00100000() {}
-
-}  // namespace kesu
+namespace kesu {}  // namespace kesu
