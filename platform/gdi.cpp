@@ -292,10 +292,17 @@ bool lineTo(DcHandle dc, int x, int y) {
   r->position = pts[1];
   Target t = targetOf(*r);
   if (!t.drawable) return true;
-  SpanSet outline, fill;
-  outline.setClip(t.clip);
-  addStrokes(outline, t, r->pen, pts, 2, false);
-  drawShape(*r, t, outline, fill);
+  if (r->pen.style == PenStyle::Null) {
+    keepPresentationAlive();
+    return true;
+  }
+  // One stroke meets no pixel twice: it is applied as it is computed.
+  Surface s = t.surface;
+  const raster::RowRange rows =
+      raster::applyLine(s, t.clip, t.originX + pts[0].x, t.originY + pts[0].y, t.originX + pts[1].x,
+                        t.originY + pts[1].y, r->pen.width, raster::toXrgb(r->pen.colour), r->rop);
+  if (rows.top < rows.bottom) finishDrawing(t, rows.top, rows.bottom);
+  else keepPresentationAlive();
   return true;
 }
 

@@ -1,12 +1,14 @@
 // OpenGL off-screen through OSMesa. Each context renders into its own frame buffer of the
 // window's size; swapBuffers finishes the frame (OSMesa copies it into that buffer) and
-// leaves it pending; the screen receives it only when the screen is next needed.
+// leaves it pending; the screen receives it only when the screen is next needed. Whole
+// pictures wait as recipes (routine + captured GL state) until their pixels are needed.
 #include <GL/osmesa.h>
 #include <GL/freeglut.h>
 #include <X11/Xlib.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 #include <cstring>
 
 #include "platform/run_options.h"
@@ -20,6 +22,103 @@ namespace {
 
 // Contexts holding OSMesa objects and buffers at once; older ones are released.
 constexpr int kMaxLiveContexts = 2;
+// Whole pictures kept pending at most; one more rasterizes them first. Pictures that clear
+// everything replace the pending ones, so only pictures that build on earlier ones count.
+constexpr std::size_t kMaxPendingPictures = 16;
+
+// GL capabilities whose state a recipe does not capture: while one is enabled, whole
+// pictures are drawn at once.
+constexpr GLenum kUncapturedCapabilities[] = {
+    GL_LIGHTING,      GL_FOG,           GL_STENCIL_TEST,    GL_ALPHA_TEST,      GL_COLOR_LOGIC_OP,
+    GL_POLYGON_STIPPLE, GL_LINE_STIPPLE, GL_NORMALIZE,      GL_COLOR_MATERIAL,  GL_POLYGON_OFFSET_FILL,
+    GL_TEXTURE_1D,    GL_TEXTURE_3D,    GL_TEXTURE_GEN_S,   GL_TEXTURE_GEN_T,   GL_CLIP_PLANE0,
+    GL_CLIP_PLANE1,   GL_CLIP_PLANE2,   GL_CLIP_PLANE3,     GL_CLIP_PLANE4,     GL_CLIP_PLANE5,
+    GL_LINE_SMOOTH,   GL_POINT_SMOOTH,  GL_POLYGON_SMOOTH,  GL_AUTO_NORMAL,     GL_MAP1_VERTEX_3,
+    GL_MAP2_VERTEX_3, GL_RESCALE_NORMAL, GL_TEXTURE_CUBE_MAP,
+};
+
+bool capturableState() {
+  for (GLenum cap : kUncapturedCapabilities)
+    if (glIsEnabled(cap)) return false;
+  GLint unit = GL_TEXTURE0;
+  glGetIntegerv(GL_ACTIVE_TEXTURE, &unit);
+  return unit == GL_TEXTURE0;
+}
+
+bool enabled(GLenum cap) { return glIsEnabled(cap) == GL_TRUE; }
+void enable(GLenum cap, bool on) { on ? glEnable(cap) : glDisable(cap); }
+
+void captureGlState(GlStateSnapshot& s) {
+  glGetIntegerv(GL_VIEWPORT, s.viewport);
+  glGetDoublev(GL_DEPTH_RANGE, s.depthRange);
+  glGetIntegerv(GL_MATRIX_MODE, &s.matrixMode);
+  glGetDoublev(GL_MODELVIEW_MATRIX, s.modelview);
+  glGetDoublev(GL_PROJECTION_MATRIX, s.projection);
+  glGetDoublev(GL_TEXTURE_MATRIX, s.textureMatrix);
+  glGetFloatv(GL_COLOR_CLEAR_VALUE, s.clearColour);
+  glGetDoublev(GL_DEPTH_CLEAR_VALUE, &s.clearDepth);
+  glGetIntegerv(GL_SHADE_MODEL, &s.shadeModel);
+  s.depthTest = enabled(GL_DEPTH_TEST);
+  glGetIntegerv(GL_DEPTH_FUNC, &s.depthFunc);
+  GLboolean b[4] = {};
+  glGetBooleanv(GL_DEPTH_WRITEMASK, b);
+  s.depthMask = b[0] == GL_TRUE;
+  glGetBooleanv(GL_COLOR_WRITEMASK, b);
+  for (int i = 0; i < 4; ++i) s.colourMask[i] = b[i] == GL_TRUE;
+  s.scissorTest = enabled(GL_SCISSOR_TEST);
+  glGetIntegerv(GL_SCISSOR_BOX, s.scissorBox);
+  s.texture2d = enabled(GL_TEXTURE_2D);
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &s.textureBinding);
+  glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &s.textureEnvMode);
+  glGetFloatv(GL_CURRENT_COLOR, s.colour);
+  glGetFloatv(GL_CURRENT_TEXTURE_COORDS, s.texCoord);
+  s.blend = enabled(GL_BLEND);
+  glGetIntegerv(GL_BLEND_SRC, &s.blendSrc);
+  glGetIntegerv(GL_BLEND_DST, &s.blendDst);
+  s.cullFace = enabled(GL_CULL_FACE);
+  glGetIntegerv(GL_CULL_FACE_MODE, &s.cullFaceMode);
+  glGetIntegerv(GL_FRONT_FACE, &s.frontFace);
+  glGetIntegerv(GL_PERSPECTIVE_CORRECTION_HINT, &s.perspectiveHint);
+  glGetFloatv(GL_LINE_WIDTH, &s.lineWidth);
+  glGetFloatv(GL_POINT_SIZE, &s.pointSize);
+  glGetIntegerv(GL_POLYGON_MODE, s.polygonMode);
+}
+
+void restoreGlState(const GlStateSnapshot& s) {
+  glViewport(s.viewport[0], s.viewport[1], s.viewport[2], s.viewport[3]);
+  glDepthRange(s.depthRange[0], s.depthRange[1]);
+  glMatrixMode(GL_TEXTURE);
+  glLoadMatrixd(s.textureMatrix);
+  glMatrixMode(GL_PROJECTION);
+  glLoadMatrixd(s.projection);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadMatrixd(s.modelview);
+  glMatrixMode(static_cast<GLenum>(s.matrixMode));
+  glClearColor(s.clearColour[0], s.clearColour[1], s.clearColour[2], s.clearColour[3]);
+  glClearDepth(s.clearDepth);
+  glShadeModel(static_cast<GLenum>(s.shadeModel));
+  enable(GL_DEPTH_TEST, s.depthTest);
+  glDepthFunc(static_cast<GLenum>(s.depthFunc));
+  glDepthMask(s.depthMask ? GL_TRUE : GL_FALSE);
+  glColorMask(s.colourMask[0], s.colourMask[1], s.colourMask[2], s.colourMask[3]);
+  enable(GL_SCISSOR_TEST, s.scissorTest);
+  glScissor(s.scissorBox[0], s.scissorBox[1], s.scissorBox[2], s.scissorBox[3]);
+  enable(GL_TEXTURE_2D, s.texture2d);
+  glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(s.textureBinding));
+  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, s.textureEnvMode);
+  glColor4fv(s.colour);
+  glTexCoord4fv(s.texCoord);
+  enable(GL_BLEND, s.blend);
+  glBlendFunc(static_cast<GLenum>(s.blendSrc), static_cast<GLenum>(s.blendDst));
+  enable(GL_CULL_FACE, s.cullFace);
+  glCullFace(static_cast<GLenum>(s.cullFaceMode));
+  glFrontFace(static_cast<GLenum>(s.frontFace));
+  glHint(GL_PERSPECTIVE_CORRECTION_HINT, static_cast<GLenum>(s.perspectiveHint));
+  glLineWidth(s.lineWidth);
+  glPointSize(s.pointSize);
+  glPolygonMode(GL_FRONT, static_cast<GLenum>(s.polygonMode[0]));
+  glPolygonMode(GL_BACK, static_cast<GLenum>(s.polygonMode[1]));
+}
 
 GlContextRecord* glRecord(GlContextHandle h) {
   std::uint32_t v = static_cast<std::uint32_t>(h);
@@ -43,7 +142,28 @@ void copyFrameToScreen(GlContextRecord& r) {
   markScreenDirty(y0, y1);
 }
 
+// Rasterizes the pending whole pictures of `r` (the current context) into its buffers, each
+// with the state of its call, and leaves the GL state as it was; they become its swapped frame.
+void rasterizePictures(GlContextRecord& r) {
+  if (r.pictures.empty()) return;
+  std::vector<PendingGlPicture> pictures;
+  pictures.swap(r.pictures);
+  GlStateSnapshot now;
+  captureGlState(now);
+  for (PendingGlPicture& p : pictures) {
+    restoreGlState(p.state);
+    p.picture(true);
+    ++g_platform.glPicturesRasterized;
+  }
+  restoreGlState(now);
+  glFinish();  // OSMesa writes the finished frame into the context's buffer
+  r.pendingFrame = true;
+  g_platform.anyPendingFrame = true;
+}
+
 void releaseRecord(GlContextRecord& r, GlContextHandle handle) {
+  if (g_platform.currentGl == handle) rasterizePictures(r);
+  r.pictures.clear();
   if (r.pendingFrame) copyFrameToScreen(r);
   if (g_platform.currentGl == handle) {
     OSMesaMakeCurrent(nullptr, nullptr, 0, 0, 0);
@@ -85,8 +205,20 @@ bool displayAvailable() {
 
 }  // namespace
 
+void settleGlPictures() {
+  if (GlContextRecord* r = glRecord(g_platform.currentGl)) rasterizePictures(*r);
+}
+
+std::uint64_t glPicturesRasterized() { return g_platform.glPicturesRasterized; }
+
+void setGlPicturesDeferred(bool deferred) {
+  if (!deferred) settleGlPictures();
+  g_platform.deferGlPictures = deferred;
+}
+
 void flushPendingGlFrames() {
   if (!g_platform.anyPendingFrame) return;
+  settleGlPictures();
   g_platform.anyPendingFrame = false;
   for (GlContextRecord& r : g_platform.glContexts)
     if (r.alive && r.pendingFrame) copyFrameToScreen(r);
@@ -96,6 +228,7 @@ void releaseAllGlContexts() {
   for (std::size_t i = 0; i < g_platform.glContexts.size(); ++i) {
     GlContextRecord& r = g_platform.glContexts[i];
     if (r.osmesa != nullptr) {
+      r.pictures.clear();
       r.pendingFrame = false;
       releaseRecord(r, GlContextHandle{static_cast<std::uint32_t>(i + 1)});
     }
@@ -163,6 +296,7 @@ GlContextHandle createGlContext(DcHandle dc) {
 }
 
 bool makeGlCurrent(DcHandle dc, GlContextHandle context) {
+  settleGlPictures();  // pending pictures belong to the context current until now
   if (dc == DcHandle::Null && context == GlContextHandle::Null) {
     OSMesaMakeCurrent(nullptr, nullptr, 0, 0, 0);
     g_platform.currentGl = GlContextHandle::Null;
@@ -220,7 +354,42 @@ bool swapBuffers(DcHandle dc) {
   DcRecord* d = dcRecord(dc);
   GlContextRecord* r = glRecord(g_platform.currentGl);
   if (d == nullptr || r == nullptr || r->osmesa == nullptr || r->target != d->window) return false;
+  r->pictures.clear();  // this frame is newer than the pending whole pictures
   glFinish();  // OSMesa writes the finished frame into the context's buffer
+  r->pendingFrame = true;
+  g_platform.anyPendingFrame = true;
+  keepPresentationAlive();
+  return true;
+}
+
+bool drawWholeGlPicture(DcHandle dc, GLbitfield clearMask, std::function<void(bool paint)> picture) {
+  const DcRecord* d = dcRecord(dc);
+  GlContextRecord* r = glRecord(g_platform.currentGl);
+  const bool onWindow = d != nullptr && r != nullptr && r->osmesa != nullptr && r->target == d->window;
+  if (!onWindow || !g_platform.deferGlPictures || !capturableState()) {
+    // Drawn at once, exactly as a routine that clears, draws and swaps itself.
+    settleGlPictures();
+    picture(true);
+    return swapBuffers(dc);
+  }
+  if (r->pictures.size() >= kMaxPendingPictures) rasterizePictures(*r);
+  PendingGlPicture p;
+  captureGlState(p.state);
+  const GlStateSnapshot& s = p.state;
+  const bool wholeColour = (clearMask & GL_COLOR_BUFFER_BIT) != 0 && !s.scissorTest && s.colourMask[0] &&
+                           s.colourMask[1] && s.colourMask[2] && s.colourMask[3];
+  const bool wholeDepth = (clearMask & GL_DEPTH_BUFFER_BIT) != 0 && !s.scissorTest && s.depthMask;
+  // Without a depth clear or a depth test the picture neither reads nor writes depth.
+  p.colourOnly = (clearMask & GL_DEPTH_BUFFER_BIT) == 0 && !s.depthTest;
+  if (wholeColour && wholeDepth) {
+    r->pictures.clear();  // nothing of the older pictures can show through
+  } else if (wholeColour) {
+    // Older pictures that only painted colour are covered; those that left depth values stay.
+    std::erase_if(r->pictures, [](const PendingGlPicture& q) { return q.colourOnly; });
+  }
+  picture(false);
+  p.picture = std::move(picture);
+  r->pictures.push_back(std::move(p));
   r->pendingFrame = true;
   g_platform.anyPendingFrame = true;
   keepPresentationAlive();

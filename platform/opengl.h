@@ -8,6 +8,15 @@
 // or a step ends, so many swaps in a row cost no screen copies. Contexts of older windows
 // are released when newer ones are made (making a released context current fails).
 //
+// Whole pictures (clear, draw, swap) are handed over with drawWholeGlPicture and kept as
+// recipes: the routine and the GL state it reads, captured at the call. The layer rasterizes
+// them only when their pixels are needed: a copy to the screen (step end, --frames, a
+// presentation refresh), drawing onto the screen, a read of the screen, another context made
+// current (or none), this context released or deleted, or settleGlPictures (which code that
+// reads the GL buffers, or draws into them without clearing them first, calls before). A
+// newer whole picture of the same context replaces a pending one, so a step of a thousand
+// pictures costs about one. Nothing that is seen changes.
+//
 // OpenGL and GLU are called directly by the program; this header brings their declarations.
 #pragma once
 
@@ -15,6 +24,7 @@
 #include <GL/glu.h>
 
 #include <cstdint>
+#include <functional>
 
 #include "platform/types.h"
 
@@ -59,8 +69,28 @@ bool makeGlCurrent(DcHandle dc, GlContextHandle context);
 GlContextHandle currentGlContext();
 DcHandle currentGlDc();
 bool deleteGlContext(GlContextHandle context);
-// Ends the frame of the context current on the window of `dc` and hands it to the screen.
+// Ends the frame of the context current on the window of `dc` and hands it to the screen. A
+// frame drawn directly is a newer picture than the pending whole pictures of the context:
+// they are dropped.
 bool swapBuffers(DcHandle dc);
+// One whole picture of the context current on the window of `dc`. `picture(true)` clears
+// the buffers in `clearMask` first and draws the picture in full; `picture(false)` makes only
+// the picture's changes of GL state (matrices, bindings, and the current colour and texture
+// coordinate it ends with) and draws nothing. The layer calls picture(false) at once and
+// picture(true) when the pixels are needed, with the GL state of the call restored around it;
+// then the frame is swapped to the screen as swapBuffers(dc) would. GL state the layer does
+// not capture (lighting, fog, stencil, alpha test, clip planes, ...) being enabled, or no
+// context current on the window of `dc`, draws the picture at once. Returns whether the
+// frame was handed to the screen (false as swapBuffers).
+bool drawWholeGlPicture(DcHandle dc, GLbitfield clearMask, std::function<void(bool paint)> picture);
+// Rasterizes the pending whole pictures of the current context into its buffers now.
+void settleGlPictures();
+// How many whole pictures the layer has rasterized (since the start or the last reset).
+std::uint64_t glPicturesRasterized();
+// With false, every whole picture is drawn at once (as without recipes); for comparisons in
+// tests and benchmarks. Back to true at a reset.
+void setGlPicturesDeferred(bool deferred);
+
 // How many rendering contexts hold buffers right now.
 int liveGlContextCount();
 

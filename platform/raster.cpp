@@ -37,13 +37,23 @@ struct Stepper {
   }
 };
 
+// floor and ceil of a value well inside the i64 range, without a library call.
+inline i64 floorToInt(double v) {
+  const i64 i = static_cast<i64>(v);
+  return i - (v < static_cast<double>(i));
+}
+inline i64 ceilToInt(double v) {
+  const i64 i = static_cast<i64>(v);
+  return i + (v > static_cast<double>(i));
+}
+
 // The pixels whose centres x + 0.5 lie in the open interval (lo, hi), as [first, end).
 void centresInside(double lo, double hi, i64& first, i64& end) {
   constexpr double kLimit = 9.0e15;
   lo = std::clamp(lo, -kLimit, kLimit);
   hi = std::clamp(hi, -kLimit, kLimit);
-  first = static_cast<i64>(std::floor(lo - 0.5)) + 1;
-  end = static_cast<i64>(std::ceil(hi - 0.5));
+  first = floorToInt(lo - 0.5) + 1;
+  end = ceilToInt(hi - 0.5);
 }
 
 }  // namespace
@@ -155,58 +165,113 @@ void apply(Surface& surface, const SpanSet& set, std::uint32_t xrgb, int rop) {
   }
 }
 
-void addThinLine(SpanSet& set, i64 x1, i64 y1, i64 x2, i64 y2) {
-  const Rect& c = set.clip();
-  i64 dx = x2 - x1;
-  i64 dy = y2 - y1;
-  if (dx == 0 && dy == 0) return;
-  i64 adx = dx < 0 ? -dx : dx;
-  i64 ady = dy < 0 ? -dy : dy;
-  if (adx >= ady) {
-    // One pixel per column: step i = 0 .. adx-1, x = x1 + i*sx, y = y1 + round(i*dy/adx).
-    i64 sx = dx > 0 ? 1 : -1;
-    i64 lo, hi;  // range of i whose x is inside the clip
-    if (sx > 0) {
-      lo = c.left - x1;
-      hi = c.right - 1 - x1;
-    } else {
-      lo = x1 - (c.right - 1);
-      hi = x1 - c.left;
-    }
-    lo = std::max<i64>(lo, 0);
-    hi = std::min<i64>(hi, adx - 1);
-    if (lo > hi) return;
-    Stepper step(lo, dy, adx);
-    for (i64 i = lo; i <= hi; ++i, step.next()) {
-      i64 y = y1 + step.q;
-      if (y < c.top || y >= c.bottom) continue;
-      i64 x = x1 + i * sx;
-      set.add(y, x, x + 1);
+namespace {
+
+// A 1-pixel line from (x1, y1) toward (x2, y2), without its last pixel, as steps along its
+// major axis: step i lies at major0 + i * majorSign on that axis and at minor0 + q(i) on the
+// other, q(i) = round(i * d / major) = floor((2 i d + major) / (2 major)). Steps lo .. hi are
+// exactly those whose pixels lie inside the clip.
+struct ThinLine {
+  bool xMajor = true;
+  i64 lo = 0, hi = -1;
+  i64 major0 = 0, minor0 = 0, majorSign = 1;
+  i64 d = 0, major = 1;
+};
+
+i64 minorOffset(i64 i, i64 d, i64 major) {
+  return static_cast<i64>(floorDiv(static_cast<i128>(2) * i * d + major, static_cast<i128>(2) * major));
+}
+
+// The first i in [lo, hi] for which `holds` is true (it is false, then true); hi + 1 if none.
+template <class Holds>
+i64 firstHolding(i64 lo, i64 hi, Holds&& holds) {
+  i64 a = lo, b = hi + 1;
+  while (a < b) {
+    const i64 m = a + (b - a) / 2;
+    if (holds(m)) b = m;
+    else a = m + 1;
+  }
+  return a;
+}
+
+ThinLine thinLine(const Rect& c, i64 x1, i64 y1, i64 x2, i64 y2) {
+  ThinLine l;
+  const i64 dx = x2 - x1, dy = y2 - y1;
+  if (dx == 0 && dy == 0) return l;
+  const i64 adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+  l.xMajor = adx >= ady;
+  l.major = l.xMajor ? adx : ady;
+  l.d = l.xMajor ? dy : dx;
+  l.major0 = l.xMajor ? x1 : y1;
+  l.minor0 = l.xMajor ? y1 : x1;
+  l.majorSign = (l.xMajor ? dx : dy) > 0 ? 1 : -1;
+  const i64 majorFirst = l.xMajor ? c.left : c.top, majorLast = (l.xMajor ? c.right : c.bottom) - 1;
+  const i64 minorFirst = l.xMajor ? c.top : c.left, minorLast = (l.xMajor ? c.bottom : c.right) - 1;
+  // Steps whose major coordinate is inside the clip.
+  i64 lo = l.majorSign > 0 ? majorFirst - l.major0 : l.major0 - majorLast;
+  i64 hi = l.majorSign > 0 ? majorLast - l.major0 : l.major0 - majorFirst;
+  lo = std::max<i64>(lo, 0);
+  hi = std::min<i64>(hi, l.major - 1);
+  if (lo > hi) return l;
+  // The minor coordinate moves one way only: narrow to the steps where it is inside too.
+  const auto minorAt = [&](i64 i) { return l.minor0 + minorOffset(i, l.d, l.major); };
+  if (l.d >= 0) {
+    lo = firstHolding(lo, hi, [&](i64 i) { return minorAt(i) >= minorFirst; });
+    hi = firstHolding(lo, hi, [&](i64 i) { return minorAt(i) > minorLast; }) - 1;
+  } else {
+    lo = firstHolding(lo, hi, [&](i64 i) { return minorAt(i) <= minorLast; });
+    hi = firstHolding(lo, hi, [&](i64 i) { return minorAt(i) < minorFirst; }) - 1;
+  }
+  l.lo = lo;
+  l.hi = hi;
+  return l;
+}
+
+// Calls pixel(x, y) for every pixel of the line inside the clip, from the start.
+template <class Pixel>
+void thinLinePixels(const Rect& c, i64 x1, i64 y1, i64 x2, i64 y2, Pixel&& pixel) {
+  const ThinLine l = thinLine(c, x1, y1, x2, y2);
+  if (l.lo > l.hi) return;
+  Stepper step(l.lo, l.d, l.major);
+  for (i64 i = l.lo; i <= l.hi; ++i, step.next()) {
+    const i64 major = l.major0 + i * l.majorSign, minor = l.minor0 + step.q;
+    if (l.xMajor) pixel(major, minor);
+    else pixel(minor, major);
+  }
+}
+
+// Applies `op` to every pixel of the line inside the clip, walking a pointer through the
+// surface: one step along the major axis per pixel, one along the minor axis at each carry.
+template <class Op>
+void walkThinLine(std::uint32_t* pixels, std::ptrdiff_t stride, const ThinLine& l, Op op) {
+  if (l.lo > l.hi) return;
+  const Stepper start(l.lo, l.d, l.major);
+  const i64 major = l.major0 + l.lo * l.majorSign, minor = l.minor0 + start.q;
+  std::uint32_t* p = l.xMajor ? pixels + minor * stride + major : pixels + major * stride + minor;
+  const std::ptrdiff_t majorStep = l.xMajor ? l.majorSign : l.majorSign * stride;
+  const std::ptrdiff_t minorStep = (l.xMajor ? stride : 1) * (l.d >= 0 ? 1 : -1);
+  i64 r = start.r;
+  const i64 d2 = start.d2, m2 = start.m2;
+  i64 n = l.hi - l.lo + 1;
+  if (l.d >= 0) {
+    for (; n > 0; --n, p += majorStep) {
+      op(p);
+      r += d2;
+      if (r >= m2) r -= m2, p += minorStep;
     }
   } else {
-    i64 sy = dy > 0 ? 1 : -1;
-    i64 lo, hi;
-    if (sy > 0) {
-      lo = c.top - y1;
-      hi = c.bottom - 1 - y1;
-    } else {
-      lo = y1 - (c.bottom - 1);
-      hi = y1 - c.top;
-    }
-    lo = std::max<i64>(lo, 0);
-    hi = std::min<i64>(hi, ady - 1);
-    if (lo > hi) return;
-    Stepper step(lo, dx, ady);
-    for (i64 i = lo; i <= hi; ++i, step.next()) {
-      i64 x = x1 + step.q;
-      if (x < c.left || x >= c.right) continue;
-      set.add(y1 + i * sy, x, x + 1);
+    for (; n > 0; --n, p += majorStep) {
+      op(p);
+      r += d2;
+      if (r < 0) r += m2, p += minorStep;
     }
   }
 }
 
-void addWideLine(SpanSet& set, i64 x1, i64 y1, i64 x2, i64 y2, int width) {
-  const Rect& c = set.clip();
+// The rows of a stroke `width` pixels wide with round caps inside `c`, top to bottom: the
+// stroke is convex, so each row holds one span; `row(y, first, end)` is called for each.
+template <class Row>
+void wideLineRows(const Rect& c, i64 x1, i64 y1, i64 x2, i64 y2, int width, Row&& row) {
   const double r = width / 2.0;
   const double off = (width % 2 != 0) ? 0.5 : 0.0;  // odd widths centre the stroke on pixel centres
   const double px = static_cast<double>(x1) + off, py = static_cast<double>(y1) + off;
@@ -217,8 +282,31 @@ void addWideLine(SpanSet& set, i64 x1, i64 y1, i64 x2, i64 y2, int width) {
   i64 top = std::max<i64>(c.top, static_cast<i64>(std::floor(std::min(py, qy) - r)) - 1);
   i64 bottom = std::min<i64>(c.bottom - 1, static_cast<i64>(std::ceil(std::max(py, qy) + r)) + 1);
   const double inf = std::numeric_limits<double>::infinity();
+  // The two linear conditions per row, with their coefficients inverted once for the line.
+  struct Bound {
+    bool flat;
+    double inverse;
+  };
+  const Bound along{std::fabs(ux) < 1e-12, std::fabs(ux) < 1e-12 ? 0.0 : 1.0 / ux};
+  const Bound across{std::fabs(uy) < 1e-12, std::fabs(uy) < 1e-12 ? 0.0 : -1.0 / uy};
+  // Rows at least r away from both ends in y, between them, meet neither cap nor the ends of
+  // the band: their span is the band's across-interval alone (the same values the full test
+  // below yields for them).
+  const double middleFrom = std::min(py, qy) + r, middleTo = std::max(py, qy) - r;
+  const bool hasMiddle = len > 0 && !across.flat && middleFrom <= middleTo;
   for (i64 y = top; y <= bottom; ++y) {
     const double yc = static_cast<double>(y) + 0.5;
+    if (hasMiddle && yc >= middleFrom && yc <= middleTo) {
+      const double k = (yc - py) * ux;
+      double e0 = (-r - k) * across.inverse, e1 = (r - k) * across.inverse;
+      if (e0 > e1) std::swap(e0, e1);
+      i64 first, end;
+      centresInside(px + e0, px + e1, first, end);
+      first = std::max<i64>(first, c.left);
+      end = std::min<i64>(end, c.right);
+      if (first < end) row(y, first, end);
+      continue;
+    }
     double lo = inf, hi = -inf;
     auto disk = [&](double cx, double cy) {
       double d = yc - cy;
@@ -234,19 +322,19 @@ void addWideLine(SpanSet& set, i64 x1, i64 y1, i64 x2, i64 y2, int width) {
       // Points (x, yc) with 0 <= t <= len along the segment and |s| < r across it, where
       // t = (x-px)*ux + (yc-py)*uy and s = -(x-px)*uy + (yc-py)*ux: both linear in x.
       double a0 = -inf, a1 = inf;
-      auto within = [&](double coef, double constant, double from, double to) {
+      auto within = [&](const Bound& b, double constant, double from, double to) {
         // from <= coef * (x - px) + constant <= to
-        if (std::fabs(coef) < 1e-12) {
+        if (b.flat) {
           if (constant < from || constant > to) a0 = inf, a1 = -inf;
           return;
         }
-        double e0 = (from - constant) / coef, e1 = (to - constant) / coef;
+        double e0 = (from - constant) * b.inverse, e1 = (to - constant) * b.inverse;
         if (e0 > e1) std::swap(e0, e1);
         a0 = std::max(a0, px + e0);
         a1 = std::min(a1, px + e1);
       };
-      within(ux, (yc - py) * uy, 0.0, len);
-      within(-uy, (yc - py) * ux, -r, r);
+      within(along, (yc - py) * uy, 0.0, len);
+      within(across, (yc - py) * ux, -r, r);
       if (a0 < a1) {
         lo = std::min(lo, a0);
         hi = std::max(hi, a1);
@@ -255,8 +343,89 @@ void addWideLine(SpanSet& set, i64 x1, i64 y1, i64 x2, i64 y2, int width) {
     if (lo >= hi) continue;
     i64 first, end;
     centresInside(lo, hi, first, end);
-    set.add(y, first, end);
+    first = std::max<i64>(first, c.left);
+    end = std::min<i64>(end, c.right);
+    if (first < end) row(y, first, end);
   }
+}
+
+// Applies the operation to one pixel.
+inline void applyPixel(std::uint32_t* p, std::uint32_t xrgb, int rop) {
+  switch (rop) {
+    case 7: *p ^= xrgb; break;
+    case 13: *p = xrgb; break;
+    case 11: break;
+    default: *p = combine(rop, xrgb, *p); break;
+  }
+}
+
+}  // namespace
+
+void addThinLine(SpanSet& set, i64 x1, i64 y1, i64 x2, i64 y2) {
+  thinLinePixels(set.clip(), x1, y1, x2, y2, [&](i64 x, i64 y) { set.add(y, x, x + 1); });
+}
+
+void addWideLine(SpanSet& set, i64 x1, i64 y1, i64 x2, i64 y2, int width) {
+  wideLineRows(set.clip(), x1, y1, x2, y2, width, [&](i64 y, i64 first, i64 end) { set.add(y, first, end); });
+}
+
+RowRange applyLine(Surface& surface, const Rect& clip, i64 x1, i64 y1, i64 x2, i64 y2, int width,
+                   std::uint32_t xrgb, int rop) {
+  Rect c = clip;
+  c.left = std::max(c.left, 0);
+  c.top = std::max(c.top, 0);
+  c.right = std::min(c.right, surface.width);
+  c.bottom = std::min(c.bottom, surface.height);
+  RowRange rows{INT32_MAX, INT32_MIN};
+  if (c.left >= c.right || c.top >= c.bottom) return rows;
+  xrgb &= 0x00FFFFFFu;
+  std::uint32_t* const pixels = surface.pixels;
+  const std::size_t stride = static_cast<std::size_t>(surface.width);
+  auto touch = [&](i64 y) {
+    rows.top = std::min<i64>(rows.top, y);
+    rows.bottom = std::max<i64>(rows.bottom, y + 1);
+  };
+  if (width <= 1) {
+    // Pixel by pixel: a 1-pixel line meets each pixel once.
+    const ThinLine l = thinLine(c, x1, y1, x2, y2);
+    const auto s = static_cast<std::ptrdiff_t>(stride);
+    if (rop == 7) walkThinLine(pixels, s, l, [xrgb](std::uint32_t* p) { *p ^= xrgb; });
+    else walkThinLine(pixels, s, l, [xrgb, rop](std::uint32_t* p) { applyPixel(p, xrgb, rop); });
+    // The rows a line can touch: those between its ends, inside the clip.
+    touch(std::clamp<i64>(std::min(y1, y2), c.top, c.bottom - 1));
+    touch(std::clamp<i64>(std::max(y1, y2), c.top, c.bottom - 1));
+    return rows;
+  }
+  // Rows are computed in batches and then applied in one tight loop, so that the memory of
+  // many rows is reached at once.
+  constexpr int kBatch = 128;
+  Span batch[kBatch];
+  int n = 0;
+  const auto applyBatch = [&] {
+    for (int k = 0; k < n; ++k) {
+      std::uint32_t* p = pixels + static_cast<std::size_t>(batch[k].y) * stride + batch[k].x0;
+      std::uint32_t* const e = p + (batch[k].x1 - batch[k].x0);
+      switch (rop) {
+        case 7:
+          for (; p != e; ++p) *p ^= xrgb;
+          break;
+        case 13:
+          std::fill(p, e, xrgb);
+          break;
+        default:
+          for (; p != e; ++p) applyPixel(p, xrgb, rop);
+          break;
+      }
+    }
+    n = 0;
+  };
+  wideLineRows(c, x1, y1, x2, y2, width, [&](i64 y, i64 first, i64 end) {
+    touch(y);
+    batch[n++] = Span{static_cast<std::int32_t>(y), static_cast<std::int32_t>(first), static_cast<std::int32_t>(end)};
+    if (n == kBatch) applyBatch();
+  });
+  applyBatch();
+  return rows;
 }
 
 void addStroke(SpanSet& set, i64 x1, i64 y1, i64 x2, i64 y2, int width) {

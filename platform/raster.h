@@ -1,5 +1,6 @@
 // The rasterizer behind the drawing calls: each primitive computes its set of pixels as
 // horizontal spans first; one pixel loop then applies the raster operation once per pixel.
+// A single stroke meets no pixel twice, so it is applied as it is computed (applyLine).
 // Geometry is computed in 64-bit integers or doubles, so coordinates anywhere in the int
 // range clip without overflow and cost only the visible rows.
 #pragma once
@@ -59,6 +60,16 @@ void addThinLine(SpanSet& set, std::int64_t x1, std::int64_t y1, std::int64_t x2
 // A stroke of a pen `width` (>= 2) pixels wide with round caps: every pixel whose centre lies
 // closer than width / 2 to the segment.
 void addWideLine(SpanSet& set, std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, int width);
+// Rows [top, bottom) a drawing touched (empty when top >= bottom).
+struct RowRange {
+  std::int64_t top;
+  std::int64_t bottom;
+};
+// Draws one stroke straight onto the surface, clipped to `clip`, with the operation applied
+// once per pixel: a 1-pixel line pixel by pixel, a wider one as one span per row of its
+// outline. The same pixels as addStroke; the rows it may have touched are returned.
+RowRange applyLine(Surface& surface, const Rect& clip, std::int64_t x1, std::int64_t y1, std::int64_t x2,
+                   std::int64_t y2, int width, std::uint32_t xrgb, int rop);
 // Either of the two, by pen width (0 and 1: thin).
 void addStroke(SpanSet& set, std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, int width);
 // The pixels whose centres lie inside the ellipse of centre (cx, cy) and radii (a, b).

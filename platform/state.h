@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,48 @@ struct DcRecord {
   Font font;
 };
 
+// The GL state a whole picture reads, captured when the picture is handed to the layer
+// (plain values: this header includes no GL header).
+struct GlStateSnapshot {
+  int viewport[4] = {};
+  double depthRange[2] = {};
+  int matrixMode = 0;
+  double modelview[16] = {};
+  double projection[16] = {};
+  double textureMatrix[16] = {};
+  float clearColour[4] = {};
+  double clearDepth = 1;
+  int shadeModel = 0;
+  bool depthTest = false;
+  int depthFunc = 0;
+  bool depthMask = true;
+  bool colourMask[4] = {true, true, true, true};
+  bool scissorTest = false;
+  int scissorBox[4] = {};
+  bool texture2d = false;
+  int textureBinding = 0;
+  int textureEnvMode = 0;
+  float colour[4] = {};
+  float texCoord[4] = {};
+  bool blend = false;
+  int blendSrc = 0;
+  int blendDst = 0;
+  bool cullFace = false;
+  int cullFaceMode = 0;
+  int frontFace = 0;
+  int perspectiveHint = 0;
+  float lineWidth = 1;
+  float pointSize = 1;
+  int polygonMode[2] = {};
+};
+
+// A whole picture not yet rasterized: the routine that paints it and the state it reads.
+struct PendingGlPicture {
+  GlStateSnapshot state;
+  std::function<void(bool paint)> picture;
+  bool colourOnly = false;  // leaves the depth buffer as it is (no depth clear, no depth test)
+};
+
 struct GlContextRecord {
   bool alive = false;      // not deleted
   void* osmesa = nullptr;  // null once released
@@ -56,6 +99,9 @@ struct GlContextRecord {
   int width = 0;
   int height = 0;
   std::vector<std::uint32_t> buffer;  // the finished frame, top row first
+  // Whole pictures handed over but not yet rasterized, oldest first. Only the current
+  // context has any: making another context current rasterizes them first.
+  std::vector<PendingGlPicture> pictures;
 };
 
 struct PlatformState {
@@ -83,6 +129,8 @@ struct PlatformState {
   DcHandle currentGlDc = DcHandle::Null;
   std::uint64_t glUseCounter = 0;
   bool anyPendingFrame = false;
+  bool deferGlPictures = true;           // false: every whole picture is drawn at once
+  std::uint64_t glPicturesRasterized = 0;  // whole pictures the layer has rasterized
   bool glutTried = false;
   bool glutReady = false;
 
@@ -125,7 +173,7 @@ DcRecord* dcRecord(DcHandle dc);
 const WindowClass* windowClassOf(const WindowRecord& window);
 std::uint32_t* screenData();         // allocates on first use
 std::uint32_t* consoleSurfaceData();  // allocates on first use
-void flushPendingGlFrames();          // copies swapped OpenGL frames onto the screen
+void flushPendingGlFrames();          // rasterizes pending pictures, copies swapped frames onto the screen
 void releaseAllGlContexts();
 // Rows [top, bottom) of the screen changed (all rows by default).
 void markScreenDirty(int top = 0, int bottom = 1 << 30);

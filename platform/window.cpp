@@ -104,6 +104,8 @@ void PlatformState::reset() {
   currentGlDc = DcHandle::Null;
   glUseCounter = 0;
   anyPendingFrame = false;
+  deferGlPictures = true;
+  glPicturesRasterized = 0;
   presentationTried = false;
   screenDirty = false;
   presentFull = true;

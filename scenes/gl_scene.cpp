@@ -79,8 +79,10 @@ void readBackScenePoint(bool subject) {
   const int readY = toInt(winY);
   float depth = 0;
   const auto& v = b.glViewport;
-  if (px >= v[0] && px < v[0] + v[2] && readY >= v[1] && readY < v[1] + v[3])
+  if (px >= v[0] && px < v[0] + v[2] && readY >= v[1] && readY < v[1] + v[3]) {
+    settleGlPictures();  // the depth of the pictures handed over so far
     glReadPixels(px, readY, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &depth);
+  }
   double* out[3] = {subject ? &b.posX0 : &b.posXb, subject ? &b.posY0 : &b.posYb, subject ? &b.posZ0 : &b.posZb};
   if (subject) {
     b.subjectWinX = winX;
@@ -103,9 +105,16 @@ void releaseSceneGlContext(GlContextHandle context, DcHandle dc) {
 
 namespace {
 
+constexpr GLbitfield kColourAndDepth = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
+
 // One quad strip of 20 bands of 363 steps. The longitude carries over from step to step
-// and from band to band: each step uses the angle that the step before it set.
-void sphereStrip(const float (&first)[3], const float (&second)[3]) {
+// and from band to band: each step uses the angle that the step before it set. Without
+// `paint` only the colour it ends with is set.
+void sphereStrip(const float (&first)[3], const float (&second)[3], bool paint) {
+  if (!paint) {
+    glColor3f(second[0], second[1], second[2]);
+    return;
+  }
   float theta = 0;
   glBegin(GL_QUAD_STRIP);
   for (int i = 0; i < 20; ++i) {
@@ -140,41 +149,48 @@ void verticalCylinder(float cx, float cz, float r, float h1, float h2, float sla
            [=](float a) { glVertex3f(cx + r * std::cos(a) + slant, h2, cz + r * std::sin(a)); });
 }
 
+// The sphere routines' model-view: translated, turned about the axis (none for a zero axis), scaled.
+void placeSphere(float x, float y, float z, float angle, float axisX, float axisY, float axisZ, float scale) {
+  glLoadIdentity();
+  glTranslatef(x, y, z);
+  if (axisX != 0 || axisY != 0 || axisZ != 0) glRotatef(angle, axisX, axisY, axisZ);
+  glScalef(scale, scale, scale);
+}
+
 }  // namespace
 
 int drawSpinningSphere() {
   SceneBlackboard& b = g_blackboard;
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (b.rotationStopped == 0) b.modelSpinAngle += 0.8f;
-  glLoadIdentity();
-  glTranslatef(0, 2, -10);
-  glRotatef(b.modelSpinAngle, 1, 0, 1);
-  glScalef(1.5f, 1.5f, 1.5f);
-  sphereStrip({0, 1, 0.5f}, {1, 0, 0});
-  swapBuffers(g_shared.sceneDc);
+  const float angle = b.modelSpinAngle;
+  drawWholeGlPicture(g_shared.sceneDc, kColourAndDepth, [angle](bool paint) {
+    if (paint) glClear(kColourAndDepth);
+    placeSphere(0, 2, -10, angle, 1, 0, 1, 1.5f);
+    sphereStrip({0, 1, 0.5f}, {1, 0, 0}, paint);
+  });
   return 1;
 }
 
 void drawSphereAt(float angle, float x, float y, float z, float axisX, float axisY, float axisZ) {
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glLoadIdentity();
-  glTranslatef(x, y, z);
-  if (axisX != 0 || axisY != 0 || axisZ != 0) glRotatef(angle, axisX, axisY, axisZ);
-  glScalef(0.3f, 0.3f, 0.3f);
-  sphereStrip({1, 0, 1.5f}, {1, 0, 0.3f});
-  swapBuffers(g_shared.sceneDc);
+  drawWholeGlPicture(g_shared.sceneDc, kColourAndDepth, [=](bool paint) {
+    if (paint) glClear(kColourAndDepth);
+    placeSphere(x, y, z, angle, axisX, axisY, axisZ, 0.3f);
+    sphereStrip({1, 0, 1.5f}, {1, 0, 0.3f}, paint);
+  });
 }
 
 void drawSpinningSquare() {
   SceneBlackboard& b = g_blackboard;
   b.squareAngle += 2;
   if (b.squareAngle > 360) b.squareAngle -= 360;
-  glClear(GL_COLOR_BUFFER_BIT);
-  glPushMatrix();
-  glRotatef(b.squareAngle, 0, 0, 1);
-  glRectf(-25.9f, -25, 25, 25);
-  glPopMatrix();
-  swapBuffers(g_shared.sceneDc);
+  const float angle = b.squareAngle;
+  drawWholeGlPicture(g_shared.sceneDc, GL_COLOR_BUFFER_BIT, [angle](bool paint) {
+    if (paint) glClear(GL_COLOR_BUFFER_BIT);
+    glPushMatrix();
+    glRotatef(angle, 0, 0, 1);
+    if (paint) glRectf(-25.9f, -25, 25, 25);
+    glPopMatrix();
+  });
 }
 
 void drawCylinderFigure(int frames, int width, int height, float angleStep, float x, float y, float z,
@@ -184,43 +200,52 @@ void drawCylinderFigure(int frames, int width, int height, float angleStep, floa
   for (int frame = 0; frame < frames; ++frame) {
     resizeGlViewport(width, height);
     initGlState();
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glLoadIdentity();
-    glTranslatef(-5, -1, -30);
-    glRotatef(b.modelSpinAngle, 0.2f, 1.2f, 0);
-    glScalef(1.1f, 0.6f, 1.1f);
-    glBegin(GL_QUAD_STRIP);
-    verticalCylinder(x, z, 0.5f, y + 1.3f + e, y + 2.9f + e);
-    verticalCylinder(x, z, 0.5f, y + 0.7f, y - 1.3f);
-    verticalCylinder(x, z, 0.5f, y - 1.3f, y - 2.3f);
-    verticalCylinder(x, z, 0.5f, y + 0.7f, y + 1.3f + e);
-    const float armY = y + 0.7f + e;
-    cylinder([=](float a) { glVertex3f(10.5f, armY + 0.5f * std::cos(a), 0.5f * std::sin(a)); },
-             [=](float a) { glVertex3f(11.0f, armY + 0.5f * std::cos(a), 0.5f * std::sin(a)); });
-    cylinder([=](float a) { glVertex3f(9.5f, armY + 0.5f * std::sin(a), 0.5f * std::cos(a)); },
-             [=](float a) { glVertex3f(9.0f, armY + 0.5f * std::sin(a), 0.5f * std::cos(a)); });
-    verticalCylinder(x - 0.8f, z, 0.2f, y + 0.7f, y - 0.7f + e);
-    verticalCylinder(x + 0.8f, z, 0.2f, y + 0.7f, y - 0.7f + e);
-    verticalCylinder(x + 0.8f, z, 0.2f, y - 2.3f, y - 4.6f);
-    verticalCylinder(x - 0.6f, z, 0.3f, y - 2.3f, y - 4.6f, slant);
-    glEnd();
+    const float figureAngle = b.modelSpinAngle;
     b.modelSpinAngle += angleStep;
-    glLoadIdentity();
-    glTranslatef(-5, 1, -30);
-    glRotatef(b.modelSpinAngle, 1, 0.2f, 0);
-    glScalef(5, 5, 5);
-    glBegin(GL_LINES);
-    glColor3f(1, 0, 0);
-    glVertex3f(0, 0, 0);
-    glVertex3f(30, 0, 0);
-    glColor3f(0, 1, 0);
-    glVertex3f(0, 0, 0);
-    glVertex3f(0, 3, 0);
-    glColor3f(0, 0, 1);
-    glVertex3f(0, 0, 0);
-    glVertex3f(0, 0, 3);
-    glEnd();
-    swapBuffers(g_shared.sceneDc);
+    const float axesAngle = b.modelSpinAngle;
+    drawWholeGlPicture(g_shared.sceneDc, kColourAndDepth, [=](bool paint) {
+      if (paint) glClear(kColourAndDepth);
+      glLoadIdentity();
+      glTranslatef(-5, -1, -30);
+      glRotatef(figureAngle, 0.2f, 1.2f, 0);
+      glScalef(1.1f, 0.6f, 1.1f);
+      if (paint) {
+        glBegin(GL_QUAD_STRIP);
+        verticalCylinder(x, z, 0.5f, y + 1.3f + e, y + 2.9f + e);
+        verticalCylinder(x, z, 0.5f, y + 0.7f, y - 1.3f);
+        verticalCylinder(x, z, 0.5f, y - 1.3f, y - 2.3f);
+        verticalCylinder(x, z, 0.5f, y + 0.7f, y + 1.3f + e);
+        const float armY = y + 0.7f + e;
+        cylinder([=](float a) { glVertex3f(10.5f, armY + 0.5f * std::cos(a), 0.5f * std::sin(a)); },
+                 [=](float a) { glVertex3f(11.0f, armY + 0.5f * std::cos(a), 0.5f * std::sin(a)); });
+        cylinder([=](float a) { glVertex3f(9.5f, armY + 0.5f * std::sin(a), 0.5f * std::cos(a)); },
+                 [=](float a) { glVertex3f(9.0f, armY + 0.5f * std::sin(a), 0.5f * std::cos(a)); });
+        verticalCylinder(x - 0.8f, z, 0.2f, y + 0.7f, y - 0.7f + e);
+        verticalCylinder(x + 0.8f, z, 0.2f, y + 0.7f, y - 0.7f + e);
+        verticalCylinder(x + 0.8f, z, 0.2f, y - 2.3f, y - 4.6f);
+        verticalCylinder(x - 0.6f, z, 0.3f, y - 2.3f, y - 4.6f, slant);
+        glEnd();
+      }
+      glLoadIdentity();
+      glTranslatef(-5, 1, -30);
+      glRotatef(axesAngle, 1, 0.2f, 0);
+      glScalef(5, 5, 5);
+      if (paint) {
+        glBegin(GL_LINES);
+        glColor3f(1, 0, 0);
+        glVertex3f(0, 0, 0);
+        glVertex3f(30, 0, 0);
+        glColor3f(0, 1, 0);
+        glVertex3f(0, 0, 0);
+        glVertex3f(0, 3, 0);
+        glColor3f(0, 0, 1);
+        glVertex3f(0, 0, 0);
+        glVertex3f(0, 0, 3);
+        glEnd();
+      } else {
+        glColor3f(0, 0, 1);  // the colour the axes end with
+      }
+    });
   }
   if (release != 0) releaseSceneGlContext(currentGlContext(), g_shared.sceneDc);
 }

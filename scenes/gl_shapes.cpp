@@ -8,41 +8,56 @@
 
 namespace kesu {
 
+namespace {
+constexpr GLbitfield kColourAndDepth = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
+}  // namespace
+
 void drawStick(WindowHandle, DcHandle dc, GlContextHandle, float angle, float, float x, float y, float z) {
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glLoadIdentity();
-  glTranslatef(x, y, z);
-  glRotatef(angle, 1, 0, 0);
-  glScalef(0.5f, 0.5f, 0.5f);
-  glBegin(GL_QUAD_STRIP);
-  sweepRing([](float cosA, float sinA, float) {
-    glColor3f(0, 0, 1);
-    glVertex3f(0.05f * cosA, 0.7f, 0.05f * sinA);
-    glColor3f(0, 0, 1);
-    glVertex3f(0.05f * cosA, 2.8f, 0.05f * sinA);
+  drawWholeGlPicture(dc, kColourAndDepth, [=](bool paint) {
+    if (paint) glClear(kColourAndDepth);
+    glLoadIdentity();
+    glTranslatef(x, y, z);
+    glRotatef(angle, 1, 0, 0);
+    glScalef(0.5f, 0.5f, 0.5f);
+    if (!paint) {
+      glColor3f(0, 0, 1);  // the colour the tube ends with
+      return;
+    }
+    glBegin(GL_QUAD_STRIP);
+    sweepRing([](float cosA, float sinA, float) {
+      glColor3f(0, 0, 1);
+      glVertex3f(0.05f * cosA, 0.7f, 0.05f * sinA);
+      glColor3f(0, 0, 1);
+      glVertex3f(0.05f * cosA, 2.8f, 0.05f * sinA);
+    });
+    glEnd();
   });
-  glEnd();
-  swapBuffers(dc);
 }
 
 void drawTruncatedCone(WindowHandle, DcHandle dc, GlContextHandle, float angle, float x, float y, float z,
                        float axisX, float axisY, float axisZ, float scaleX, float scaleY, float scaleZ,
                        float halfHeight, float topRadius) {
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glLoadIdentity();
-  glTranslatef(x, y, z);
-  // A turn about the zero axis is undefined in GL: it turns nothing.
-  if (axisX != 0 || axisY != 0 || axisZ != 0) glRotatef(angle, axisX, axisY, axisZ);
-  glScalef(scaleX, scaleY, scaleZ);
-  glBegin(GL_QUAD_STRIP);
-  sweepRing([&](float cosA, float sinA, float t) {
-    glColor3f(scaleX, t + 1, scaleZ);
-    glVertex3f(topRadius * cosA, halfHeight, topRadius * sinA);
-    glColor3f(2.5f, scaleY, t + 3);
-    glVertex3f(cosA, -halfHeight, sinA);
+  drawWholeGlPicture(dc, kColourAndDepth, [=](bool paint) {
+    if (paint) glClear(kColourAndDepth);
+    glLoadIdentity();
+    glTranslatef(x, y, z);
+    // A turn about the zero axis is undefined in GL: it turns nothing.
+    if (axisX != 0 || axisY != 0 || axisZ != 0) glRotatef(angle, axisX, axisY, axisZ);
+    glScalef(scaleX, scaleY, scaleZ);
+    const auto bottomColour = [&](float c) { glColor3f(2.5f, scaleY, c + 3); };
+    if (!paint) {
+      bottomColour(2 / (362.0f + 2));  // the colour of the ring's last step
+      return;
+    }
+    glBegin(GL_QUAD_STRIP);
+    sweepRing([&](float cosA, float sinA, float c) {
+      glColor3f(scaleX, c + 1, scaleZ);
+      glVertex3f(topRadius * cosA, halfHeight, topRadius * sinA);
+      bottomColour(c);
+      glVertex3f(cosA, -halfHeight, sinA);
+    });
+    glEnd();
   });
-  glEnd();
-  swapBuffers(dc);
 }
 
 int loadTexture(std::string_view systemPath) {
@@ -72,28 +87,33 @@ int loadTexture(std::string_view systemPath) {
 }
 
 int drawTexturedWall(WindowHandle, DcHandle dc, GlContextHandle, int texture, int, float) {
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  gluPerspective(75.0, 1.0, 1.0, 21.0);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
-  gluLookAt(4, 7, 7, 0, 0, 0, 0, 0, 1);
-  glRotatef(30, 0, 0, 1);
-  glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture));
-  glBegin(GL_QUADS);
-  glTexCoord2f(0, 0);
-  glVertex3f(-6, -3, 0);
-  glTexCoord2f(0, 1);
-  glVertex3f(-6, -3, 5);
-  glTexCoord2f(2, 1);
-  glVertex3f(6, -3, 5);
-  glTexCoord2f(2, 0);
-  glVertex3f(6, -3, 0);
-  glEnd();
-  swapBuffers(dc);
+  drawWholeGlPicture(dc, kColourAndDepth, [texture](bool paint) {
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    if (paint) glClear(kColourAndDepth);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluPerspective(75.0, 1.0, 1.0, 21.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    gluLookAt(4, 7, 7, 0, 0, 0, 0, 0, 1);
+    glRotatef(30, 0, 0, 1);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture));
+    if (!paint) {
+      glTexCoord2f(2, 0);  // the texture coordinate the quad ends with
+      return;
+    }
+    glBegin(GL_QUADS);
+    glTexCoord2f(0, 0);
+    glVertex3f(-6, -3, 0);
+    glTexCoord2f(0, 1);
+    glVertex3f(-6, -3, 5);
+    glTexCoord2f(2, 1);
+    glVertex3f(6, -3, 5);
+    glTexCoord2f(2, 0);
+    glVertex3f(6, -3, 0);
+    glEnd();
+  });
   return 1;
 }
 

@@ -5,11 +5,5 @@
 namespace kesu {
 
 void sceneElders00300500() {}
-void setPoseLeftHand() {}
-void setPoseRightHand() {}
-void setPoseBothHands() {}
-void setPoseLeftLeg() {}
-void setPoseRightLeg() {}
-void setPoseWaist() {}
 
 }  // namespace kesu
