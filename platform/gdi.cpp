@@ -83,6 +83,15 @@ void drawShape(DcRecord& dc, const Target& t, SpanSet& outline, SpanSet& fill) {
   else keepPresentationAlive();
 }
 
+// Context handles: index + 1 in the low bits, the record's generation in the high bits.
+constexpr unsigned kDcIndexBits = 22;
+constexpr std::uint32_t kDcIndexMask = (1u << kDcIndexBits) - 1;
+constexpr std::uint32_t kDcGenerationMask = (1u << (32 - kDcIndexBits)) - 1;
+
+DcHandle dcHandle(std::size_t index, std::uint32_t generation) {
+  return DcHandle{static_cast<std::uint32_t>(index + 1) | ((generation & kDcGenerationMask) << kDcIndexBits)};
+}
+
 DcHandle newDc(WindowHandle window) {
   DcRecord dc;
   dc.alive = true;
@@ -90,17 +99,39 @@ DcHandle newDc(WindowHandle window) {
   dc.pen = stockPen(StockPen::Black);
   dc.brush = stockBrush(StockBrush::White);
   dc.font = stockFont(StockFont::System);
+  auto& free = g_platform.freeDcs;
+  if (!free.empty()) {
+    const std::uint32_t index = free.back();
+    free.pop_back();
+    dc.generation = (g_platform.dcs[index].generation + 1) & kDcGenerationMask;
+    g_platform.dcs[index] = std::move(dc);
+    return dcHandle(index, g_platform.dcs[index].generation);
+  }
+  if (g_platform.dcs.size() >= kDcIndexMask) {
+    g_platform.lastError = kErrorInvalidDc;  // no handle left
+    return DcHandle::Null;
+  }
   g_platform.dcs.push_back(std::move(dc));
-  return DcHandle{static_cast<std::uint32_t>(g_platform.dcs.size())};
+  return dcHandle(g_platform.dcs.size() - 1, 0);
 }
 
 }  // namespace
 
 DcRecord* dcRecord(DcHandle dc) {
-  std::uint32_t v = static_cast<std::uint32_t>(dc);
-  if (v == 0 || v > g_platform.dcs.size()) return nullptr;
-  DcRecord& r = g_platform.dcs[v - 1];
-  return r.alive && windowRecord(r.window) != nullptr ? &r : nullptr;
+  const std::uint32_t v = static_cast<std::uint32_t>(dc);
+  const std::uint32_t index = v & kDcIndexMask;
+  if (index == 0 || index > g_platform.dcs.size()) return nullptr;
+  DcRecord& r = g_platform.dcs[index - 1];
+  if (!r.alive || r.generation != (v >> kDcIndexBits)) return nullptr;
+  return windowRecord(r.window) != nullptr ? &r : nullptr;
+}
+
+void freeDcRecord(std::uint32_t index) {
+  DcRecord& r = g_platform.dcs[index];
+  r.alive = false;
+  r.font.face.clear();
+  r.font.face.shrink_to_fit();
+  g_platform.freeDcs.push_back(index);
 }
 
 Pen createPen(PenStyle style, int width, Colour colour) { return Pen{style, std::max(width, 0), colour & 0x00FFFFFFu}; }
@@ -185,9 +216,7 @@ DcHandle getDc(WindowHandle window) {
 bool releaseDc(WindowHandle window, DcHandle dc) {
   DcRecord* r = dcRecord(dc);
   if (r == nullptr || r->window != window || dc == consoleFirstDc()) return false;
-  r->alive = false;
-  r->font.face.clear();
-  r->font.face.shrink_to_fit();
+  freeDcRecord(static_cast<std::uint32_t>(r - g_platform.dcs.data()));
   return true;
 }
 

@@ -36,6 +36,7 @@ struct WindowRecord {
 
 struct DcRecord {
   bool alive = false;
+  std::uint32_t generation = 0;  // how often the record has been reused (kept in the handle)
   WindowHandle window = WindowHandle::Null;
   int rop = kRopCopyPen;
   BackgroundMode bkMode = BackgroundMode::Opaque;
@@ -109,10 +110,14 @@ struct PlatformState {
   std::vector<std::uint32_t> screen;
   std::vector<std::uint32_t> consoleSurface;
 
-  // Windows and contexts; a handle is an index + 1. Records are never reused.
+  // Windows and contexts; a window handle is an index + 1 and window records are never
+  // reused. A context handle holds its record's index + 1 in its low bits and the record's
+  // generation above them: records of released contexts are reused, and a handle of the
+  // released context no longer names the new one.
   std::vector<WindowClass> classes;
   std::vector<WindowRecord> windows;
   std::vector<DcRecord> dcs;
+  std::vector<std::uint32_t> freeDcs;  // indexes of released context records, reused first
   WindowHandle explicitMainWindow = WindowHandle::Null;
   int lastError = 0;
 
@@ -170,6 +175,7 @@ extern PlatformState g_platform;
 // Internal helpers shared by the layer's files.
 WindowRecord* windowRecord(WindowHandle window);
 DcRecord* dcRecord(DcHandle dc);
+void freeDcRecord(std::uint32_t index);  // a released or orphaned context's record may be reused
 const WindowClass* windowClassOf(const WindowRecord& window);
 std::uint32_t* screenData();         // allocates on first use
 std::uint32_t* consoleSurfaceData();  // allocates on first use

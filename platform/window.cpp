@@ -92,6 +92,7 @@ void PlatformState::reset() {
   classes.clear();
   windows.clear();
   dcs.clear();
+  freeDcs.clear();
   makeConsole(*this);
   explicitMainWindow = WindowHandle::Null;
   lastError = 0;
@@ -183,8 +184,8 @@ bool destroyWindow(WindowHandle window) {
   w->visible = false;
   w->title.clear();
   w->title.shrink_to_fit();
-  for (DcRecord& dc : g_platform.dcs)
-    if (dc.alive && dc.window == window) dc.alive = false;
+  for (std::size_t i = 0; i < g_platform.dcs.size(); ++i)
+    if (g_platform.dcs[i].alive && g_platform.dcs[i].window == window) freeDcRecord(static_cast<std::uint32_t>(i));
   if (g_platform.explicitMainWindow == window) g_platform.explicitMainWindow = WindowHandle::Null;
   return true;
 }

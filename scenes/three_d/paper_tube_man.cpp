@@ -1,6 +1,7 @@
 #include "scenes/three_d/paper_tube_man.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "platform/opengl.h"
 #include "scenes/gl_shapes.h"
@@ -220,20 +221,30 @@ Point3 paperTubeManPoint(const PaperTubeManPose& pose, FigurePoint point) {
   return paperTubeManPoints(pose)[static_cast<int>(point)];
 }
 
-void drawPaperTubeMan(const PaperTubeManPose& pose) {
-  const FigurePoints points = paperTubeManPoints(pose);
-  const double size = pose.size;
-  const SegmentAngles head = pose[TubeSegment::Head];
-  const double eye = 0.03 * std::cos(static_cast<double>(head.tilt)) * std::cos(head.turn);  // not times size
+namespace {
 
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+// One whole picture of the figure; without `paint` only its changes of GL state (the
+// model-view matrix and the colour the last tube ends with).
+void paintPaperTubeMan(const PaperTubeManPose& pose, bool paint) {
+  if (paint) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glLoadIdentity();
   glTranslatef(pose.translateX, pose.translateY, pose.translateZ);
   // A turn about the zero axis is undefined in GL: it turns nothing.
   if (pose.rotateFlag == 1 && (pose.axisX != 0 || pose.axisY != 0 || pose.axisZ != 0))
     glRotatef(pose.angle, pose.axisX, pose.axisY, pose.axisZ);
   glScaled(pose.scaleX, pose.scaleY, pose.scaleZ);
+  if (!paint) {
+    const TubeRow& last = kTubes[std::size(kTubes) - 1];
+    const RgbPair colours = colourPair(last.colours, 2 / (362.0f + 2));  // the ring's last step
+    const Rgb& c = last.kind == Primitive::Strip ? colours.b : colours.a;
+    glColor3f(c.r, c.g, c.b);
+    return;
+  }
 
+  const FigurePoints points = paperTubeManPoints(pose);
+  const double size = pose.size;
+  const SegmentAngles head = pose[TubeSegment::Head];
+  const double eye = 0.03 * std::cos(static_cast<double>(head.tilt)) * std::cos(head.turn);  // not times size
   const auto centre = [&](const Centre& c) {
     const Point3& p = points[static_cast<int>(c.point)];
     return Point3{p.x + c.dx * size + c.eyeSide * eye, p.y + c.dy * size, p.z + c.dz * size};
@@ -251,7 +262,14 @@ void drawPaperTubeMan(const PaperTubeManPose& pose) {
     });
     glEnd();
   }
-  swapBuffers(pose.dc);
+}
+
+}  // namespace
+
+void drawPaperTubeMan(const PaperTubeManPose& pose) {
+  // A whole picture: handed to the layer, which rasterizes it when its pixels are needed.
+  drawWholeGlPicture(pose.dc, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT,
+                     [pose](bool paint) { paintPaperTubeMan(pose, paint); });
 }
 
 }  // namespace kesu

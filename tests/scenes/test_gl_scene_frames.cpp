@@ -12,6 +12,7 @@
 #include "scenes/gl_scene.h"
 #include "scenes/gl_shapes.h"
 #include "scenes/scene_step.h"
+#include "scenes/three_d/paper_tube_man.h"
 #include "tests/scenes/scene_test_support.h"
 
 namespace kesu::scene_test {
@@ -196,6 +197,15 @@ TEST_F(GlPictureRecipes, EveryRoutineLeavesWhatDrawingAtOnceLeaves) {
          const int texture = smallTexture();
          drawTexturedWall(WindowHandle::Null, dc, GlContextHandle::Null, texture, 0, 0);
          drawTexturedWall(WindowHandle::Null, dc, GlContextHandle::Null, texture, 0, 10);
+       }},
+      {"paper-tube man", [&](auto&) {
+         PaperTubeManPose pose = paperTubeManRestPose();
+         pose.dc = dc;
+         pose.partRadius = 2;
+         for (float angle : {0.0f, 35.0f, 80.0f}) {
+           pose.angle = angle;
+           drawPaperTubeMan(pose);
+         }
        }},
       {"lighting on: drawn at once", [](auto&) {
          glEnable(GL_LIGHTING);
