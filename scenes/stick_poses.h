@@ -99,6 +99,17 @@ constexpr StickPose strikeSwingPose(float swing) {
                          1.57f, 1.57f, 1.57f, 0.78f, 1.57f, 0.78f});
 }
 
+// The carrying walk of the who-question figure (`kWhoPoseCarryOut`, `kWhoPoseCarryBack`): upper
+// arms and thighs at `swing`, the right forearm with them on the way out and at 1.4 on the way
+// back, the thing held in both hands.
+constexpr StickPose whoCarryPose(float swing, bool out) {
+  return poseFromAngles({1.57f, 1.13f, 0.75f, 1, 1, swing, swing, out ? swing : 1.4f, 2, 0.11f, 0.005f, 2.6f, 3.9f,
+                         swing, swing, 1.57f, 1.57f, 1.57f, 0.78f, 1.57f, 0.78f});
+}
+// The end of that walk (`kWhoPoseCarryEnd`): upright, the left arm raised to 3.0, mouth 2.41.
+inline constexpr StickPose kPoseWhoCarryEnd = poseFromAngles(
+    {1.57f, 1.13f, 0.75f, 1, 2.41f, 1.53f, 3.0f, 1.4f, 2, 0.11f, 0.005f, 2.6f, 3.9f, 2.5f, 2.5f, 1.57f, 1.57f, 1.57f, 0.78f, 1.57f, 0.78f});
+
 // --- front poses (drawStickFigureInPen: values 2 to 5 are the head rhombus angle and the
 // factors of the +x eye, the -x eye and the mouth) ---
 

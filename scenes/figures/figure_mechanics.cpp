@@ -28,7 +28,7 @@ WalkRequest figureWalkRequest(const FigureWalk& walk) {
   q.targetY = walk.targetY;
   q.aim = walk.aim;
   q.sense = walk.sense;
-  q.keepDirectionAtZero = true;
+  q.keepDirectionAtZero = walk.keepDirectionAtZero;
   q.keepPacesDoneOnNoWalk = true;
   q.verticalAimOnePace = true;
   return q;

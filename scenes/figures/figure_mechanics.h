@@ -58,6 +58,9 @@ struct FigureWalk {
   WalkSense sense = WalkSense::Toward;
   FigureDrawer drawer = FigureDrawer::Profile;
   bool finalPose = false;
+  // false: a direction whose two compared coordinates are both 0 becomes 0 (the approach walk
+  // of the sprite and question scenes).
+  bool keepDirectionAtZero = true;
 };
 WalkResult walkFigureTo(const FigureWalk& walk);
 // The request that walkFigureTo hands to walkToTarget (for walks that draw something else at
