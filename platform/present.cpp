@@ -3,14 +3,17 @@
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <stb/stb_image_write.h>
+#include <png.h>
+#include <zlib.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "platform/gbk_codec.h"
@@ -289,16 +292,65 @@ PresentedImage readPresentedImage() {
   return img;
 }
 
-bool writeScreenPng(const std::string& hostFileName) {
-  const std::uint32_t* s = screenPixels();
-  std::vector<std::uint8_t> rgb(static_cast<std::size_t>(kScreenWidth) * kScreenHeight * 3);
-  for (std::size_t i = 0, n = static_cast<std::size_t>(kScreenWidth) * kScreenHeight; i < n; ++i) {
-    rgb[i * 3] = static_cast<std::uint8_t>(s[i] >> 16);
-    rgb[i * 3 + 1] = static_cast<std::uint8_t>(s[i] >> 8);
-    rgb[i * 3 + 2] = static_cast<std::uint8_t>(s[i]);
+namespace {
+
+// Writes rows of 0x00RRGGBB pixels as an RGB PNG, fast: zlib's fastest level and
+// no row filter (screens are mostly flat areas, which deflate finds as long matches).
+bool writePng(const std::string& hostFileName, const std::uint32_t* pixels, int width, int height) {
+  std::FILE* file = std::fopen(hostFileName.c_str(), "wb");
+  if (file == nullptr) return false;
+  std::vector<png_byte> row(static_cast<std::size_t>(width) * 3);
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
+  if (info == nullptr || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    std::fclose(file);
+    std::remove(hostFileName.c_str());
+    return false;
   }
-  stbi_write_png_compression_level = 2;
-  return stbi_write_png(hostFileName.c_str(), kScreenWidth, kScreenHeight, 3, rgb.data(), kScreenWidth * 3) != 0;
+  png_init_io(png, file);
+  png_set_compression_level(png, Z_BEST_SPEED);
+  png_set_compression_strategy(png, Z_DEFAULT_STRATEGY);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGB,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+  png_write_info(png, info);
+  for (int y = 0; y < height; ++y) {
+    const std::uint32_t* p = pixels + static_cast<std::size_t>(y) * width;
+    png_bytep out = row.data();
+    for (int x = 0; x < width; ++x, out += 3) {
+      out[0] = static_cast<png_byte>(p[x] >> 16);
+      out[1] = static_cast<png_byte>(p[x] >> 8);
+      out[2] = static_cast<png_byte>(p[x]);
+    }
+    png_write_row(png, row.data());
+  }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return std::fclose(file) == 0;
+}
+
+// Writes the next frame file. When the screen equals the last frame written, the new name
+// is linked to that frame's file instead of encoding the same picture again.
+bool writeNextFrame(const std::string& hostFileName) {
+  const std::uint32_t* screen = screenPixels();
+  const std::size_t count = static_cast<std::size_t>(kScreenWidth) * kScreenHeight;
+  std::vector<std::uint32_t>& last = g_platform.lastFrame;
+  if (!g_platform.lastFramePath.empty() && last.size() == count &&
+      std::memcmp(last.data(), screen, count * sizeof(std::uint32_t)) == 0) {
+    ::unlink(hostFileName.c_str());  // a file left from an earlier run is replaced
+    if (::link(g_platform.lastFramePath.c_str(), hostFileName.c_str()) == 0) return true;
+  }
+  if (!writePng(hostFileName, screen, kScreenWidth, kScreenHeight)) return false;
+  last.assign(screen, screen + count);
+  g_platform.lastFramePath = hostFileName;
+  return true;
+}
+
+}  // namespace
+
+bool writeScreenPng(const std::string& hostFileName) {
+  return writePng(hostFileName, screenPixels(), kScreenWidth, kScreenHeight);
 }
 
 void markStepEnd() {
@@ -309,7 +361,7 @@ void markStepEnd() {
   if (!ensureFramesDir(runOptions().framesDir)) return;
   char name[32];
   std::snprintf(name, sizeof name, "/frame-%06d.png", g_platform.framesWritten + 1);
-  if (writeScreenPng(runOptions().framesDir + name)) ++g_platform.framesWritten;
+  if (writeNextFrame(runOptions().framesDir + name)) ++g_platform.framesWritten;
 }
 
 int framesWritten() { return g_platform.framesWritten; }

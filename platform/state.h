@@ -151,6 +151,8 @@ struct PlatformState {
   std::vector<std::uint32_t> presentBuffer;
   int framesWritten = 0;
   bool framesDirReady = false;
+  std::vector<std::uint32_t> lastFrame;  // the screen as last written to a frame file
+  std::string lastFramePath;             // that file
 
   // Time.
   std::int64_t startNs = monotonicNs();  // when the program started

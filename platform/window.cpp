@@ -114,6 +114,9 @@ void PlatformState::reset() {
   presentBuffer.clear();
   framesWritten = 0;
   framesDirReady = false;
+  lastFrame.clear();
+  lastFrame.shrink_to_fit();
+  lastFramePath.clear();
   pace = PaceRecord{};
   speechUnavailableTold = false;
 }

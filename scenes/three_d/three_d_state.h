@@ -24,6 +24,9 @@ struct ThreeDSceneState {
   // Called with every pose the paper-tube man scene draws, before it is drawn (tests read the
   // pictures of a step through it). Empty in runs.
   std::function<void(const PaperTubeManPose&)> poseRecorder;
+  // With a recorder: whether the recorded poses are drawn too (tests of long steps read the
+  // poses alone).
+  bool drawRecordedPoses = true;
 
   // Back to the state at program start.
   void reset() { *this = ThreeDSceneState{}; }

@@ -194,5 +194,49 @@ TEST(Frames, StepEndWritesTheScreenAsPng) {
   resetPlatform();
 }
 
+TEST(Frames, AnUnchangedScreenIsLinkedAChangedOneEncoded) {
+  resetPlatform();
+  const std::string dir = tempDir() + "/frames";
+  Settings saved = g_settings;
+  g_settings.framesDir = dir;
+  const auto file = [&](int n) {
+    char name[32];
+    std::snprintf(name, sizeof name, "/frame-%06d.png", n);
+    return dir + name;
+  };
+  const auto inode = [](const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+  };
+  ASSERT_TRUE(::mkdir(dir.c_str(), 0777) == 0);
+  std::ofstream(file(2)) << "left from an earlier run";
+  clearScreen(rgb(10, 20, 30));
+  markStepEnd();                   // 1: encoded
+  markStepEnd();                   // 2: the same screen, linked (the old file replaced)
+  clearScreen(rgb(10, 20, 31));
+  markStepEnd();                   // 3: changed, encoded
+  clearScreen(rgb(10, 20, 30));    // drawn, but back to the picture of frame 1:
+  markStepEnd();                   // 4: encoded (it differs from frame 3)
+  markStepEnd();                   // 5: linked to 4
+  ::unlink(file(5).c_str());
+  ::unlink(file(4).c_str());
+  markStepEnd();                   // 6: the file to link to is gone: encoded again
+  g_settings = saved;
+  EXPECT_EQ(framesWritten(), 6);
+  EXPECT_EQ(inode(file(2)), inode(file(1)));
+  EXPECT_NE(inode(file(3)), inode(file(1)));
+  EXPECT_NE(inode(file(6)), 0u);
+  const Colour expected[] = {rgb(10, 20, 30), rgb(10, 20, 30), rgb(10, 20, 31), 0, 0, rgb(10, 20, 30)};
+  for (int n : {1, 2, 3, 6}) {
+    Picture frame = loadPictureHost(file(n));
+    ASSERT_TRUE(frame.ok) << n << ": " << frame.error;
+    ASSERT_EQ(frame.width, kScreenWidth);
+    const std::size_t last = frame.rgb.size() - 3;
+    EXPECT_EQ(rgb(frame.rgb[last], frame.rgb[last + 1], frame.rgb[last + 2]), expected[n - 1]) << n;
+    EXPECT_EQ(rgb(frame.rgb[0], frame.rgb[1], frame.rgb[2]), expected[n - 1]) << n;
+  }
+  resetPlatform();
+}
+
 }  // namespace
 }  // namespace kesu::test

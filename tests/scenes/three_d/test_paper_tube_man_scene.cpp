@@ -368,5 +368,192 @@ TEST_F(TubeScene, HoldingUpTurnsWithTheSpinAngleOnlyInStep59) {
   EXPECT_EQ(g_blackboard.modelSpinAngle, 600.0f);  // the step does not turn it on
 }
 
+// The pictures of the longer steps, read from the recorder without drawing them.
+class TubePoses : public TubeScene {
+ protected:
+  void SetUp() override {
+    TubeScene::SetUp();
+    g_threeDScenes.drawRecordedPoses = false;
+  }
+};
+
+TEST_F(TubePoses, TurningStepsAdvanceTheSpinAngle) {
+  play(46);
+  EXPECT_EQ(poses.size(), 120u);
+  EXPECT_EQ(g_blackboard.modelSpinAngle, 1908.0011f);
+  EXPECT_EQ(poses[0].scaleX, 3.0f);
+  EXPECT_EQ(poses[0].joint(38), 1.0f);
+  EXPECT_EQ(poses[1].joint(47), 1.5f);
+  EXPECT_EQ(poses[2].angle, 31.8f);
+
+  poses.clear();
+  g_blackboard.modelSpinAngle = 0;
+  play(49);
+  EXPECT_EQ(poses.size(), 300u);
+  EXPECT_NEAR(g_blackboard.modelSpinAngle, 1680.0f, 0.01f);
+  EXPECT_EQ(poses[0].translateZ, -13.0f);
+
+  poses.clear();
+  g_blackboard.modelSpinAngle = 0;
+  for (std::int32_t code : {66, 67, 68}) play(code);
+  EXPECT_EQ(poses.size(), 30u);
+  EXPECT_EQ(g_blackboard.modelSpinAngle, 480.0f);
+  EXPECT_EQ(poses[0].baseX, 0.0f);
+  EXPECT_EQ(poses[0].scaleX, 2.0f);
+  EXPECT_EQ(poses[0].joint(38), 0.0f);
+  EXPECT_EQ(poses[29].angle, 464.0f);
+}
+
+TEST_F(TubePoses, ComputedPostures) {
+  play(85);
+  ASSERT_EQ(poses.size(), 201u);
+  EXPECT_EQ(poses[89].partRadius, 0);
+  EXPECT_EQ(poses[90].partRadius, 1);
+  EXPECT_EQ(poses[189].partRadius, 1);
+  EXPECT_EQ(poses[190].partRadius, 2);
+  EXPECT_EQ(poses[200].partRadius, 2);
+
+  poses.clear();
+  g_blackboard.modelSpinAngle = 1908.0011f;
+  play(89);
+  ASSERT_EQ(poses.size(), 101u);
+  EXPECT_NEAR(poses[99].baseY, -0.40986f, 1e-6);
+  EXPECT_NEAR(poses[99].joint(25), -3.1086f, 1e-6);
+  EXPECT_EQ(poses[100].baseY, -0.414f);
+  EXPECT_EQ(poses[100].joint(33), 3.14f);
+  EXPECT_EQ(poses[100].partRadius, 1908);
+  EXPECT_EQ(poses[100].axisY, 0.0f);
+  EXPECT_EQ(g_blackboard.posX0, 0.0);
+
+  // 81 without slow motion: the final pose at the subject origin, which stays.
+  poses.clear();
+  play(81);
+  ASSERT_EQ(poses.size(), 1u);
+  EXPECT_NE(g_blackboard.posX0, 0.0);
+  EXPECT_EQ(poses[0].baseX, static_cast<float>(g_blackboard.posX0));
+  EXPECT_EQ(poses[0].joint(45), -1.5f);
+  poses.clear();
+  g_lexicon.slowFrameCount = 150;
+  play(81);
+  ASSERT_EQ(poses.size(), 151u);
+  EXPECT_NEAR(poses[149].joint(41), 1.49f, 1e-6);
+  EXPECT_NEAR(poses[149].joint(47), -1.49f, 1e-6);
+  EXPECT_EQ(poses[150].baseX, 0.0f);
+  EXPECT_EQ(g_blackboard.posX0, 0.0);
+
+  poses.clear();
+  play(93);
+  ASSERT_EQ(poses.size(), 90u);
+  EXPECT_NEAR(poses[89].joint(21), 1.5575f, 1e-6);
+  EXPECT_NEAR(poses[89].translateY, 0.555f, 1e-6);
+}
+
+TEST_F(TubePoses, PartnerFlagsOfThePostures) {
+  struct Case {
+    std::int32_t code;
+    int sync, gl, disc;
+    int syncAfter, glAfter, discAfter;
+  } const cases[] = {
+      {84, 1, 1, 1, 0, 0, 1}, {92, 1, 1, 1, 0, 0, 0}, {80, 1, 1, 1, 0, 1, 1}, {92, 0, 1, 1, 0, 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    SceneBlackboard& b = g_blackboard;
+    b.stepSync = c.sync, b.glPartnerDone = c.gl, b.discPartnerDone = c.disc;
+    play(c.code);
+    EXPECT_EQ(b.stepSync, c.syncAfter);
+    EXPECT_EQ(b.glPartnerDone, c.glAfter);
+    EXPECT_EQ(b.discPartnerDone, c.discAfter);
+  }
+  EXPECT_TRUE(poses.empty());
+}
+
+TEST_F(TubePoses, SomersaultOnlyWithTheObjectsTurnAndTheDance) {
+  play(32);
+  EXPECT_TRUE(poses.empty());
+  EXPECT_EQ(budget(), 19);
+  g_blackboard.stepSync = 1;
+  play(32);
+  ASSERT_EQ(poses.size(), 28u);
+  EXPECT_EQ(g_blackboard.stepSync, 0);
+  EXPECT_EQ(poses[24].joint(41), 5.2f);
+  EXPECT_EQ(poses[24].joint(45), 5.0000043f);
+  EXPECT_EQ(poses[27].joint(49), 1.0f);
+
+  poses.clear();
+  play(35);
+  ASSERT_EQ(poses.size(), 32u);
+  EXPECT_EQ(poses[18].rotateFlag, 2);
+  EXPECT_EQ(poses[23].angle, 40.0f);
+  EXPECT_EQ(poses[31].angle, 360.0f);
+  EXPECT_EQ(poses[29].joint(60), 0.0f);
+  EXPECT_EQ(poses[31].baseX, static_cast<float>(g_blackboard.posX0 + 1));
+  EXPECT_EQ(poses[31].baseY, static_cast<float>(g_blackboard.posY0 + 0.5));
+
+  poses.clear();
+  play(38);
+  ASSERT_EQ(poses.size(), 5u);
+  EXPECT_EQ(poses[3].partRadius, 2);
+  EXPECT_EQ(poses[4].translateZ, -6.0f);
+  EXPECT_EQ(poses[0].translateX, -2.0f);
+  poses.clear();
+  play(40);
+  ASSERT_EQ(poses.size(), 5u);
+  EXPECT_EQ(poses[3].partRadius, 0);
+}
+
+// The take of 纸筒人拿小球 after the walk and the reach: steps 3 to 7 act on the object's turn.
+TEST_F(TubePoses, TakeStepsWaitForTheObjectsTurn) {
+  g_lexicon.countActions = 1;
+  for (std::int32_t code : {3, 4, 5, 6, 7}) {
+    SCOPED_TRACE(code);
+    poses.clear();
+    g_blackboard.stepSync = 0;
+    const std::int32_t before = g_blackboard.actionCount;
+    ConsoleCapture console;
+    play(code);
+    EXPECT_TRUE(poses.empty());
+    EXPECT_EQ(g_blackboard.actionCount - before, 1);  // every take step counts when it acts
+    if (code == 3) EXPECT_NE(console.bytes().find("====k0x 3======0"), std::string::npos);
+    if (code == 4) EXPECT_NE(console.bytes().find("=====pX0 3====="), std::string::npos);
+  }
+  const std::size_t counts[] = {1, 1, 1, 2, 2};
+  int i = 0;
+  for (std::int32_t code : {3, 4, 5, 6, 7}) {
+    SCOPED_TRACE(code);
+    poses.clear();
+    g_blackboard.stepSync = 1;
+    g_blackboard.objectSync = 5;
+    play(code);
+    EXPECT_EQ(poses.size(), counts[i++]);
+    EXPECT_EQ(g_blackboard.stepSync, 0);
+    if (code >= 5) EXPECT_EQ(g_blackboard.objectSync, 0);
+  }
+  // With the budget spent only 3 and 7 count.
+  budget() = 0;
+  const std::int32_t before = g_blackboard.actionCount;
+  for (std::int32_t code : {3, 4, 5, 6, 7}) play(code);
+  EXPECT_EQ(g_blackboard.actionCount - before, 2);
+}
+
+TEST_F(TubePoses, GripAndRisePublishTheRightWrist) {
+  play(0);  // learns the subject origin
+  const double ox = g_blackboard.posX0, oy = g_blackboard.posY0, oz = g_blackboard.posZ0;
+  play(4);
+  EXPECT_NEAR(g_blackboard.paperManHandX, ox - 0.32341, 1e-5);
+  EXPECT_NEAR(g_blackboard.paperManHandY, oy - 0.40202, 1e-5);
+  EXPECT_NEAR(g_blackboard.paperManHandZ, oz, 1e-5);
+  g_blackboard.stepSync = 1;
+  play(6);
+  EXPECT_NEAR(g_blackboard.paperManHandX, ox + 0.07203, 1e-5);
+  EXPECT_NEAR(g_blackboard.paperManHandY, oy - 0.27009, 1e-5);
+  EXPECT_NEAR(g_blackboard.paperManHandZ, oz + 0.02594, 1e-5);
+  g_blackboard.stepSync = 1;
+  play(65);
+  EXPECT_EQ(g_blackboard.paperManHandX, static_cast<float>(ox));
+  EXPECT_EQ(poses.back().translateY, 3.0f);
+  EXPECT_EQ(g_blackboard.stepSync, 0);
+}
+
 }  // namespace
 }  // namespace kesu::scene_test
