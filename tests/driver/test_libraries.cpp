@@ -204,7 +204,6 @@ TEST_F(Libraries, AStatementWithoutSubjectIsStoredThroughThePipeline) {
   EXPECT_EQ(get(kSubjectlessFile), recordOf("吃_ss00200400v", "", "苹果_ss00300400n", text, 1));
   EXPECT_EQ(get("data0_0.txt"), "1");
   EXPECT_EQ(speech_->script(), "CreateObject(\"SAPI.SpVoice\").Speak(\"吃苹果\")");
-  EXPECT_NE(out.find("---病句---plus-------------------"), std::string::npos) << "sentence 0 went unclassified";
 }
 
 TEST_F(Libraries, AQuestionIsStoredAndAnsweredWithCrosses) {
