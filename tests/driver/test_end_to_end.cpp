@@ -250,6 +250,17 @@ TEST_F(EndToEnd, ClauseActorWalksOffAndLeavesItsEndFigure) {
   expectLastFrameIsFirstXor(frames, 1360, 650, 0x00FF00FFu);
 }
 
+TEST_F(EndToEnd, ClauseOnePartnerBitesAndTheClauseTwoGiverWalksOff) {
+  useExample("06-clause-say");
+  const fs::path frames = dir_ / "frames";
+  ProgramRun run = runKesu(dir_, 120000, {"--frames", frames.string()});
+  EXPECT_EQ(run.status, 0);
+  // 她 (clause 1, 说) leaves her apple at (220, 338); 我 (clause 2, 走) walks away from (1000,
+  // 700) with no second target and leaves its end figure at x 2480.
+  expectLastFrameIsFirstXor(frames, 225, 338, 0x0000FFFFu);
+  expectLastFrameIsFirstXor(frames, 2480, 650, 0x00FF00FFu);
+}
+
 TEST_F(EndToEnd, AOneWordSentenceIsRebuiltWithTheSprite) {
   useExample("10-rise");
   ProgramRun run = runKesu(dir_);
