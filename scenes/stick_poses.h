@@ -88,6 +88,11 @@ inline constexpr StickPose kPoseOfferOut = poseFromAngles(
 inline constexpr StickPose kPoseOfferLow = poseFromAngles(
     {1.57f, 1.13f, 0.75f, 1, 0.41f, 1.53f, 1.3f, 1.4f, 2, 0.11f, 0.005f, 2.6f, 3.9f, 2.5f, 2.5f, 1.57f, 1.57f, 1.57f, 0.78f, 1.57f, 0.78f});
 
+// Upright, the thing held high with the left arm, mouth factor 2.41. Also: the hold pose of
+// the thinking subject scenes (`HoldPose`) and the opening pose of 他 as the one who wants.
+inline constexpr StickPose kPoseHoldRaised = poseFromAngles(
+    {1.57f, 1.13f, 0.75f, 1, 2.41f, 1.53f, 3, 1.4f, 2, 0.11f, 0.005f, 2.6f, 3.9f, 2.5f, 2.5f, 1.57f, 1.57f, 1.57f, 0.78f, 1.57f, 0.78f});
+
 // The stance of the striking scene and of the struck persons (`kPoseStrikeStance`).
 inline constexpr StickPose kPoseStrikeStance = poseFromAngles(
     {1.57f, 1.13f, 0.75f, 1, 1, 1.25f, 1.25f, 1.57f, 1.57f, 1.57f, 0.78f, 1.57f, 0.78f, 1.25f, 1.25f, 1.57f, 1.57f, 1.57f, 0.78f, 1.57f, 0.78f});

@@ -1,0 +1,353 @@
+#include "scenes/subject/give_scene.h"
+
+#include "common/shared_objects.h"
+#include "lexicon/script_board.h"
+#include "scenes/blackboard.h"
+#include "scenes/scene_step.h"
+#include "scenes/stick_poses.h"
+#include "scenes/subject/subject_entries.h"
+#include "scenes/subject/subject_geometry.h"
+
+namespace kesu {
+namespace {
+
+constexpr HandledCodes kGiveCodes{{{{0, 14}, {19, 20}, {30, 33}, {61, 64}}}};
+constexpr HandledCodes kTakeAndGiveCodes{{{{0, 14}, {19, 20}}}};
+constexpr HandledCodes kClauseGiveCodes{{{{0, 20}, {61, 64}}}};
+constexpr HandledCodes kCallGiveCodes{{{{0, 14}, {19, 20}, {61, 64}}}};
+
+constexpr FigurePlace kSubjectPlace{};
+
+const GiveMember kGiveMembers[] = {
+    // 他 telling: the left hand of the reach at 2.03 and 1.53.
+    {.id = SceneId::sceneHe00100000, .handled = kGiveCodes, .reachLeftUpperArm = 2.03, .liftLeftUpperArm = 1.53},
+    {.id = SceneId::sceneYou00100200, .handled = kGiveCodes},
+    // 我: the yellow figure at the object in code 19, code 31 at (260, 700).
+    {.id = SceneId::sceneMe00100000,
+     .handled = kGiveCodes,
+     .yellowBlinkAt19 = true,
+     .closingPlaces = {{{260, 700}, kSubjectPlace, kSubjectPlace}}},
+    // 他 as a question's subject: walks with the step length, no end or call codes.
+    {.id = SceneId::sceneHe00100500, .handled = kTakeAndGiveCodes, .walkUnits = WalkUnits::StepLengthOnly},
+    // 你 in the manner of the clause actors: gives at its own place, code 14 calls over, acknowledges
+    // the eating steps; still picture at (300, 700).
+    {.id = SceneId::sceneYou00100000,
+     .handled = kClauseGiveCodes,
+     .code12Place = GivePlace::Subject,
+     .code14CallsOver = true,
+     .callMarkWidths = {0.2f, 0.2f},
+     .acknowledgesEating = true,
+     .stillPlace = {300, 700}},
+    // The givers of the wish sentences: no clock at code 7, the object-sync reset leaves
+    // objectSyncFloat.
+    {.id = SceneId::sceneHe00100700, .handled = kGiveCodes, .stampsClockAt7 = false, .resetsSyncFloat = false},
+    {.id = SceneId::sceneHe00100400,
+     .handled = kGiveCodes,
+     .stampsClockAt7 = false,
+     .resetsSyncFloat = false,
+     .closingPlaces = {{{kAtSubject, 700}, {kAtSubject, 700}, {260, 700}}},
+     .stillPlace = {300, 700}},
+    // 你 of the wish sentences: walks from its own place, gives there, calls with a wider mouth.
+    {.id = SceneId::sceneYou00100600,
+     .handled = kCallGiveCodes,
+     .walkerIsSubject = true,
+     .stampsClockAt7 = false,
+     .resetsSyncFloat = false,
+     .code12Place = GivePlace::Subject,
+     .code14CallsOver = true,
+     .callMarkWidths = {0.2f, 0.2f},
+     .wishFaceAt62And64 = true,
+     .code61HandPoints = true,
+     .code63Guard = FlagGuard::D,
+     .code63HandPoints = false},
+};
+
+int placeX(const FigurePlace& p) { return p.x == kAtSubject ? g_blackboard.subjectX : p.x; }
+int placeY(const FigurePlace& p) { return p.y == kAtSubject ? g_blackboard.subjectY : p.y; }
+
+// The stride of the member's walks and places.
+int strideOf(const GiveMember& m) {
+  return m.walkUnits == WalkUnits::StepLengthOnly ? g_blackboard.stepLength : g_blackboard.walkStride;
+}
+
+// The object-sync reset of the member's steps.
+void resetSync(const GiveMember& m) {
+  SceneBlackboard& b = g_blackboard;
+  if (m.resetsSyncFloat) b.objectSyncFloat = 0;
+  b.objectSync = b.objectSyncBase * b.objectSyncFactor;
+  b.stepSync = 0;
+}
+
+void publishCarryWalk(int stride) {
+  SceneBlackboard& b = g_blackboard;
+  b.carryWalkFrom = 8;
+  b.carryWalkTo = b.walkStepTotal;
+  b.carryWalkStride = static_cast<float>(stride);
+}
+
+// The figure handing over: the standing pose once, then the arm-out pose three times (an
+// earlier standing figure at the place turns into the arm-out figure).
+void giveFigures(int x, int y, FaceFactors face) {
+  drawSubjectPose(subjectPose(SubjectPose::Standing, x, y, face));
+  for (int k = 0; k < 3; ++k) drawSubjectPose(subjectPose(SubjectPose::ArmOut, x, y, face));
+}
+
+// The faces of the standing and arm-out figures: 1 and 0.41, or 0.41 + wishFlag.
+FaceFactors givingFace(bool wish) {
+  return {1.0f, wish ? static_cast<float>(0.41 + static_cast<double>(g_scripts.wishFlag)) : 0.41f};
+}
+
+// The call over: dotted bars from the subject toward the object figure, then, when a partner,
+// receiver or the object's turn allows it, the handing-over figure at the subject's place.
+void callOver(const GiveMember& m, bool wishFace) {
+  SceneBlackboard& b = g_blackboard;
+  b.walkStride = 20;
+  walkMarks(b.subjectX, b.subjectY, b.objectX, b.objectY, b.walkStride, m.callMarkWidths[0], m.callMarkWidths[1]);
+  if (passGuard(FlagGuard::A)) {
+    resetSync(m);
+    giveFigures(b.subjectX, b.subjectY, givingFace(wishFace));
+  }
+}
+
+void setHands(HandPoint left, HandPoint right) {
+  SceneBlackboard& b = g_blackboard;
+  b.leftHandX = left.x, b.leftHandY = left.y;
+  b.rightHandX = right.x, b.rightHandY = right.y;
+}
+
+// The hand points of the call (61): of a standing figure at x 160 - 4 stride for the hands,
+// at subjectX - 4 stride for the target hand and the first held point, at subjectX - 8 stride
+// for the second held point, all at the subject's height.
+void publishCallHands(int stride) {
+  SceneBlackboard& b = g_blackboard;
+  const StandingHands atObject = standingHandPoints(160 - 4 * stride, b.subjectY);
+  const StandingHands near = standingHandPoints(b.subjectX - 4 * stride, b.subjectY);
+  const StandingHands far = standingHandPoints(b.subjectX - 8 * stride, b.subjectY);
+  setHands(atObject.left, atObject.right);
+  b.targetHandX[0] = near.left.x, b.targetHandY[0] = near.left.y;
+  b.heldObjectX[0] = near.right.x, b.heldObjectY[0] = near.right.y;
+  b.heldObjectX[1] = far.right.x, b.heldObjectY[1] = far.right.y;
+}
+
+void setRightHand(HandPoint right) {
+  g_blackboard.rightHandX = right.x;
+  g_blackboard.rightHandY = right.y;
+}
+
+// The acted step of `code` (the budget is taken already).
+void actGiveCode(const GiveMember& m, std::int32_t code) {
+  SceneBlackboard& b = g_blackboard;
+  const int stride = strideOf(m);
+  const bool turn = b.stepSync == 1;  // the object scene has acted since the last step
+  switch (code) {
+    case 0: break;
+    case 1:  // walk to the object figure
+      b.stepSync = 0;
+      countActionPhase();
+      startActionClock();
+      walkFigure(b.subjectX, b.subjectY, b.objectX, b.objectY, stride);
+      break;
+    case 2:  // arrive and stoop
+      b.stepSync = 0;
+      setArrivalPlace(stride);
+      drawSubjectPose(SubjectPose::Stoop, b.walkerX, b.walkerY);
+      countActionPhase();
+      break;
+    case 3:  // reach (counted at every call, below)
+      if (turn) {
+        b.stepSync = 0;
+        setArrivalPlace(stride);
+        drawSubjectPose(SubjectPose::Stoop, b.walkerX, b.walkerY);
+      }
+      drawSubjectPose(SubjectPose::Reach, b.walkerX, b.walkerY);
+      setHands(forwardChain(b.walkerX, b.walkerY, m.reachLeftUpperArm, 1.57, kHoldingHandAngle),
+               mirroredChain(b.walkerX, b.walkerY, 3.43, 2.0, 1.03, 6));
+      break;
+    case 4:  // grasp
+      if (turn) {
+        setArrivalPlace(stride);
+        drawSubjectPose(SubjectPose::Reach, b.walkerX, b.walkerY);
+        b.stepSync = 0;
+      }
+      drawSubjectPose(SubjectPose::Grasp, b.walkerX, b.walkerY);
+      setRightHand(mirroredChain(b.walkerX, b.walkerY, 3.43, 2.0, 1.03, 6));
+      countActionPhase();
+      break;
+    case 5:  // lift
+      if (turn) {
+        setArrivalPlace(stride);
+        drawSubjectPose(SubjectPose::Grasp, b.walkerX, b.walkerY);
+        resetSync(m);
+        setHands(forwardChain(b.walkerX, b.walkerY, m.liftLeftUpperArm, 1.57, kHoldingHandAngle),
+                 mirroredChain(b.walkerX, b.walkerY, 2.43, 2.0, 2.0 - 1.57, 6));
+      }
+      drawSubjectPose(SubjectPose::Lift, b.walkerX, b.walkerY);
+      countActionPhase();
+      break;
+    case 6:  // clear: the lift pose goes, the hands move once more
+      if (turn) {
+        setArrivalPlace(stride);
+        drawSubjectPose(SubjectPose::Lift, b.walkerX, b.walkerY);
+        resetSync(m);
+        // The right hand's last segment follows the two strokes of the held hand: 1.03 in the
+        // x sum, 2.33 in the y sum.
+        setHands(forwardChain(b.walkerX, b.walkerY, m.liftLeftUpperArm, 1.4, kHoldingHandAngle),
+                 computeHandPoint(b.walkerX, b.walkerY, -1, -2.43, -2.0, -1.03, -2.33, 6));
+      }
+      countActionPhase();
+      break;
+    case 7:  // the hold pose blinks (counted and stamped at every call, below)
+      if (turn) {
+        setArrivalPlace(stride);
+        resetSync(m);
+        drawSubjectPose(SubjectPose::Hold, b.walkerX, b.walkerY);
+        drawSubjectPose(SubjectPose::Hold, b.walkerX, b.walkerY);
+      }
+      break;
+    case 8:  // the hold pose stays where the thing is put down
+      if (turn) {
+        setArrivalPlace(stride);
+        b.stepSync = 0;
+        drawSubjectPose(SubjectPose::Hold, b.walkerX, b.walkerY);
+        b.putDownX = b.walkerX;
+        b.putDownY = b.walkerY;
+      }
+      break;
+    case 9:  // the hold pose goes; the carry walk is handed over
+      if (turn) {
+        drawSubjectPose(SubjectPose::Hold, b.walkerX, b.walkerY);
+        resetSync(m);
+        publishCarryWalk(stride);
+      }
+      break;
+    case 10:  // the carry walk to the second figure
+      if (turn) {
+        publishCarryWalk(stride);
+        resetSync(m);
+        walkFigure(b.walkerX, b.walkerY, b.object2X, b.object2Y, stride);
+        b.subjectX = arrivalX(b.walkerX, stride);
+        b.subjectY = b.object2Y;
+        const StandingHands hands = standingHandPoints(b.object2X - 4 * stride, b.object2Y);
+        setHands(hands.left, hands.right);
+        b.targetHandX[0] = hands.left.x, b.targetHandY[0] = hands.left.y;
+        b.heldObjectX[0] = hands.right.x, b.heldObjectY[0] = hands.right.y;
+        b.heldObjectX[1] = hands.right.x, b.heldObjectY[1] = hands.right.y;
+      }
+      break;
+    case 11:
+    case 61:
+      if (passGuard(FlagGuard::A)) {
+        resetSync(m);
+        if (code == 61 && m.code61HandPoints) publishCallHands(stride);
+      }
+      break;
+    case 12:
+    case 62:
+      if (passGuard(FlagGuard::B)) {
+        resetSync(m);
+        if (code == 12 && m.code12Place == GivePlace::Giver)
+          drawSubjectPose(SubjectPose::Standing, b.object2X + 4 * stride, b.object2Y);
+        else
+          drawSubjectPose(subjectPose(SubjectPose::Standing, b.subjectX, b.subjectY,
+                                      givingFace(code == 62 && m.wishFaceAt62And64)));
+      }
+      break;
+    case 13:
+    case 63:
+      if (passGuard(code == 63 ? m.code63Guard : FlagGuard::C)) {
+        resetSync(m);
+        if (code == 13 || m.code63HandPoints) {
+          const StandingHands hands = standingHandPoints(b.object2X, b.object2Y);
+          setHands(hands.left, hands.right);
+        }
+      }
+      break;
+    case 14:
+      if (m.code14CallsOver) {
+        callOver(m, false);
+      } else if (passGuard(FlagGuard::A)) {
+        resetSync(m);
+        giveFigures(b.object2X + 4 * stride, b.object2Y, givingFace(false));
+      }
+      break;
+    case 64: callOver(m, m.wishFaceAt62And64); break;
+    case 15:  // the eating turn of the receiver
+      if (turn) b.receiverReady = 0, b.partnerReady = 0, b.stepSync = 0;
+      break;
+    case 16:
+    case 17:
+      if (turn) b.stepSync = 0, b.receiverReady = 0;
+      break;
+    case 18:
+      if (turn) b.stepSync = 0;
+      break;
+    case 19:
+      if (m.yellowBlinkAt19) {
+        if (turn) {
+          b.stepSync = 0;
+          const StickPose hold = subjectPose(SubjectPose::Hold, b.objectX, b.objectY);
+          for (int k = 0; k < 4; ++k)
+            drawYellowStickFigure(b.sceneWindow, g_shared.sceneDc, b.scenePen, kSceneRop, hold);
+        }
+      } else {
+        b.stepSync = 0;
+      }
+      break;
+    case 20:
+    case 30: b.stepSync = 0; break;
+    case 31:
+    case 32:
+      if (turn) {
+        const FigurePlace& p = m.closingPlaces[static_cast<std::size_t>(code - 31)];
+        drawSubjectPose(SubjectPose::Standing, placeX(p), placeY(p));
+        b.stepSync = 0;
+      }
+      break;
+    case 33: drawSubjectPose(SubjectPose::Standing, placeX(m.closingPlaces[2]), placeY(m.closingPlaces[2])); break;
+    default: break;
+  }
+}
+
+SceneCases giveCases(const GiveMember& m) {
+  SceneCases cases;
+  cases.handles = [&m](std::int32_t code) { return m.handled.has(code); };
+  cases.budgetRule = BudgetRule::SceneManaged;
+  cases.act = [&m](SceneCall& call) {
+    const std::int32_t code = call.code();
+    if (call.takeBudget()) actGiveCode(m, code);
+    // Reaching and the blink count at every call, and the blink stamps the clock, also with
+    // the budget spent.
+    if (code == 3 || code == 7) countActionPhase();
+    if (code == 7 && m.stampsClockAt7) stampActionClock();
+  };
+  cases.presets = [&m](SceneCall&) {
+    setWalkUnits(m.walkUnits);
+    if (m.walkerIsSubject) g_blackboard.walkerX = g_blackboard.subjectX, g_blackboard.walkerY = g_blackboard.subjectY;
+  };
+  if (sceneSettings(m.id).still == StillSwitch::AnswerStill)
+    cases.stillPicture = [&m](SceneCall&) {
+      drawSubjectPose(SubjectPose::Standing, placeX(m.stillPlace), placeY(m.stillPlace));
+    };
+  return cases;
+}
+
+}  // namespace
+
+const GiveMember& giveMember(SceneId id) {
+  for (const GiveMember& m : kGiveMembers)
+    if (m.id == id) return m;
+  return kGiveMembers[0];
+}
+
+void runGiveScene(const GiveMember& member) { runSceneStep(member.id, giveCases(member)); }
+
+void sceneHe00100000() { runGiveScene(giveMember(SceneId::sceneHe00100000)); }
+void sceneYou00100200() { runGiveScene(giveMember(SceneId::sceneYou00100200)); }
+void sceneMe00100000() { runGiveScene(giveMember(SceneId::sceneMe00100000)); }
+void sceneHe00100500() { runGiveScene(giveMember(SceneId::sceneHe00100500)); }
+void sceneYou00100000() { runGiveScene(giveMember(SceneId::sceneYou00100000)); }
+void sceneHe00100700() { runGiveScene(giveMember(SceneId::sceneHe00100700)); }
+void sceneHe00100400() { runGiveScene(giveMember(SceneId::sceneHe00100400)); }
+void sceneYou00100600() { runGiveScene(giveMember(SceneId::sceneYou00100600)); }
+
+}  // namespace kesu

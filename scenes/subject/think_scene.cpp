@@ -1,0 +1,457 @@
+// The thinking scene of a subject who wants something (他想拿苹果, 我想拿苹果) and of the kinship
+// subjects (爷爷, 父亲): one step table that six members play, and the table of members. A call
+// plays one code of the subject script: an opening pose (0), the "想" caption and a walk toward
+// -x (1), stoop (2), reach (3), grasp (4), lift (5), clear (6), the count and time labels with a
+// blink of the put-down pose (7), put down (8), the carry set-up (9) and the carry walk (10),
+// the give steps (11-14), a level-limbs figure (18), end steps (19, 20, 32) and closing marks
+// beside the held fruit (30, 31, 33).
+//
+// The walk runs along x only: the first leg over the leg values legStart ... legHalf - 1, the
+// second over legHalf down to legStart, each pace 2 * stepStride (-40 px) further on; the
+// values are worked out at every call from the subject's and the object's x.
+#include <string_view>
+
+#include "common/shared_objects.h"
+#include "driver/sentence_state.h"
+#include "lexicon/lexicon_state.h"
+#include "lexicon/script_board.h"
+#include "platform/timing.h"
+#include "scenes/blackboard.h"
+#include "scenes/glyphs.h"
+#include "scenes/scene_numeric.h"
+#include "scenes/scene_step.h"
+#include "scenes/subject/subject_entries.h"
+#include "scenes/subject/subject_frame.h"
+#include "scenes/subject/subject_geometry.h"
+#include "scenes/subject/subject_state.h"
+
+namespace kesu {
+namespace {
+
+enum class OpeningPose : std::uint8_t {
+  None,   // code 0 only spends the step
+  Stoop,  // the stoop pose with plain faces, which stays
+  Blink,  // the raised hold pose, drawn and erased at once
+};
+
+enum class ClosingMarks : std::uint8_t {
+  None,
+  QuestionMarks,  // 30: five bent sticks (one stays); 31: one bent stick
+  Bars,           // 30: four dotted bars, a pause, one bar; 31: the raised hold pose and a bar
+};
+
+// The x of the figure whose hands code 11 publishes.
+enum class HandBase : std::uint8_t {
+  ObjectPlace,  // 160 - 4 stepStride (240): where the carry set-up puts the object figure
+  BesideSubject,  // subjectX - 4 stepStride (subjectX + 80)
+};
+
+struct ThinkMember {
+  SceneId id;
+  HandledCodes handled;
+  bool forcedPoint = false;  // the subject stands at (1000, 700) whatever the file says
+  // The kinship subjects: the cursor chosen by the slot that holds `key`, the clause cursors
+  // moving along, no walk in code 1, a pause after the stoop of code 2.
+  const char* key = nullptr;
+  OpeningPose code0 = OpeningPose::None;
+  bool firstLegAt700 = false;  // the first leg of the walk at y 700 (else at subjectY)
+  bool eyeFromFlag = false;    // the first face factor is faceWidthFlag + 1 (else 1)
+  int levelLimbsOffset = 0;    // code 18: the level-limbs figure this far right of the subject
+  bool tickAt19 = false;
+  ClosingMarks marks = ClosingMarks::None;
+  HandBase leftHandBase = HandBase::BesideSubject;  // base of leftHandX/Y in code 11
+  HandBase handBase = HandBase::BesideSubject;      // base of the other points of code 11
+};
+
+constexpr HandledCodes kHe100Codes{{{{0, 14}, {19, 20}, {30, 32}}}};
+constexpr HandledCodes kHe300Codes{{{{0, 14}, {19, 20}, {30, 33}}}};
+constexpr HandledCodes kMeCodes{{{{0, 14}, {19, 20}}}};
+constexpr HandledCodes kKinshipCodes{{{{0, 14}, {18, 20}}}};
+
+const ThinkMember kThinkMembers[] = {
+    {.id = SceneId::sceneHe00100100,
+     .handled = kHe100Codes,
+     .code0 = OpeningPose::Stoop,
+     .firstLegAt700 = true,
+     .eyeFromFlag = true,
+     .tickAt19 = true,
+     .marks = ClosingMarks::QuestionMarks,
+     .leftHandBase = HandBase::ObjectPlace,
+     .handBase = HandBase::ObjectPlace},
+    {.id = SceneId::sceneHe00100300,
+     .handled = kHe300Codes,
+     .forcedPoint = true,
+     .code0 = OpeningPose::Blink,
+     .firstLegAt700 = true,
+     .eyeFromFlag = true,
+     .tickAt19 = true,
+     .marks = ClosingMarks::Bars,
+     .leftHandBase = HandBase::ObjectPlace,
+     .handBase = HandBase::ObjectPlace},
+    {.id = SceneId::sceneMe00100400, .handled = kMeCodes},
+    {.id = SceneId::sceneMe00100600, .handled = kMeCodes, .leftHandBase = HandBase::ObjectPlace},
+    {.id = SceneId::sceneGrandpa00100500, .handled = kKinshipCodes, .key = "爷爷_ss00100500rr"},
+    {.id = SceneId::sceneFather00100500,
+     .handled = kKinshipCodes,
+     .forcedPoint = true,
+     .key = "父亲_ss00100500rr",
+     .eyeFromFlag = true,
+     .levelLimbsOffset = 120},
+};
+
+// The face factors of the member's figures: the first from faceWidthFlag (or 1), the second
+// from the wish flag plus `mouthBase` (1 for the acting poses, 0.41 for the giving figures).
+FaceFactors faceOf(const ThinkMember& m, double mouthBase) {
+  const float first = m.eyeFromFlag ? static_cast<float>(g_blackboard.faceWidthFlag + 1) : 1.0f;
+  return {first, static_cast<float>(static_cast<double>(g_scripts.wishFlag) + mouthBase)};
+}
+
+void drawPose(const ThinkMember& m, SubjectPose pose, int x, int y, int swing = 0) {
+  drawSubjectPose(subjectPose(pose, x, y, faceOf(m, 1), swing));
+}
+
+int legHalfFrom(std::int32_t subjectX, std::int32_t objectX, std::int32_t stepLength) {
+  if (stepLength == 0) return 0;
+  return static_cast<int>((static_cast<std::int64_t>(subjectX) - objectX) / stepLength / 2);
+}
+
+int alongX(std::int32_t start, std::int32_t paces) {
+  return toInt(static_cast<double>(start + 2 * static_cast<std::int64_t>(g_subjectScenes.stepStride) * paces));
+}
+
+// Moves the subject to the end of the last walk: walkerX + 2 stepStride walkStepsDone, walkerY.
+void toWalkEnd() {
+  SceneBlackboard& b = g_blackboard;
+  b.subjectX = alongX(b.walkerX, b.walkStepsDone);
+  b.subjectY = b.walkerY;
+}
+
+// The horizontal walk from x `startX`: every pace draws `pose1` (first leg, at y `y1`) or
+// `pose2` (second leg, at y `y2`) and erases it at once; the second leg records its count in
+// walkStepsDone. Returns the number of paces.
+int walkAlongX(const ThinkMember& m, int startX, int y1, int y2, SubjectPose pose1, SubjectPose pose2) {
+  const SubjectSceneState& s = g_subjectScenes;
+  return walkCourse(s.legStart, s.legHalf, [&](int i, int count, int leg) {
+    const int x = alongX(startX, count);
+    const StickPose p = subjectPose(leg == 1 ? pose1 : pose2, x, leg == 1 ? y1 : y2, faceOf(m, 1), i);
+    drawSubjectPose(p);
+    drawSubjectPose(p);
+    if (leg == 2) g_blackboard.walkStepsDone = count;
+  });
+}
+
+// The carry set-up of codes 9 and 10: the subject at the walk end, the object figure at
+// (160, 700), the legs of the carry walk from there, the object's turn given back.
+void carrySetUp() {
+  SceneBlackboard& b = g_blackboard;
+  SubjectSceneState& s = g_subjectScenes;
+  toWalkEnd();
+  b.objectX = 160;
+  b.objectY = 700;
+  s.legStart = 8;
+  s.legHalf = legHalfFrom(b.subjectX, b.objectX, b.stepLength);
+  b.objectSync = b.objectSyncBase * b.objectSyncFactor;
+  b.stepSync = 0;
+}
+
+int handBaseX(HandBase base) {
+  const int beside = base == HandBase::ObjectPlace ? 160 : g_blackboard.subjectX;
+  return beside - 4 * g_subjectScenes.stepStride;
+}
+
+// Code 11: the hands of a standing figure at the giving place, where the partner keeps the
+// received thing; the second held point 80 px further on.
+void publishGivingHands(const ThinkMember& m) {
+  SceneBlackboard& b = g_blackboard;
+  const int y = b.subjectY;
+  const int base = handBaseX(m.handBase);
+  const HandPoint left = standingHandPoints(handBaseX(m.leftHandBase), y).left;
+  const StandingHands hands = standingHandPoints(base, y);
+  b.leftHandX = left.x, b.leftHandY = left.y;
+  b.rightHandX = hands.right.x, b.rightHandY = hands.right.y;
+  b.targetHandX[0] = hands.left.x, b.targetHandY[0] = hands.left.y;
+  b.heldObjectX[0] = hands.right.x, b.heldObjectY[0] = hands.right.y;
+  b.heldObjectY[1] = hands.right.y;
+  b.heldObjectX[1] = standingHandPoints(base - 4 * g_subjectScenes.stepStride, y).right.x;
+}
+
+void clearTurn() {
+  if (g_blackboard.stepSync == 1) g_blackboard.stepSync = 0;
+}
+
+void drawMark(void (*mark)(WindowHandle, DcHandle, const Pen&, int, float, int, int), int x, int y) {
+  mark(g_blackboard.sceneWindow, g_shared.sceneDc, g_blackboard.scenePen, kSceneRop, 0.5f, x, y);
+}
+
+void drawQuestionMark(int x, int y) {
+  drawBentStick(g_blackboard.sceneWindow, g_shared.sceneDc, g_blackboard.scenePen, kSceneRop, 0.5f, x, y, 1.57f,
+                0.78f);
+}
+
+// The acted step of `code` (the budget is taken already).
+void actThinkCode(const ThinkMember& m, std::int32_t code) {
+  SceneBlackboard& b = g_blackboard;
+  const bool turn = b.stepSync == 1;  // the object scene has acted since the last step
+  const bool kinship = m.key != nullptr;
+  switch (code) {
+    case 0:
+      if (m.code0 == OpeningPose::Stoop) {
+        drawSubjectPose(SubjectPose::Stoop, b.subjectX, b.subjectY);
+      } else if (m.code0 == OpeningPose::Blink) {
+        drawSubjectPose(SubjectPose::HoldRaised, b.subjectX, b.subjectY);
+        drawSubjectPose(SubjectPose::HoldRaised, b.subjectX, b.subjectY);
+      }
+      break;
+    case 1:  // caption and walk
+      if (kinship) {
+        showWantCaption(300, 700);
+        break;
+      }
+      clearTurn();
+      countActionPhase();
+      startActionClock();
+      showWantCaption(300, 700);
+      walkAlongX(m, b.walkerX, m.firstLegAt700 ? 700 : b.subjectY, b.walkerY, SubjectPose::Walk1, SubjectPose::Walk2);
+      break;
+    case 2:  // arrive and stoop
+      clearTurn();
+      toWalkEnd();
+      drawPose(m, SubjectPose::Stoop, b.subjectX, b.subjectY);
+      if (kinship) pace(1000000);
+      countActionPhase();
+      break;
+    case 3:  // reach (counted at every call, below)
+      if (turn) {
+        b.stepSync = 0;
+        toWalkEnd();
+        drawPose(m, SubjectPose::Stoop, b.subjectX, b.subjectY);
+      }
+      drawPose(m, SubjectPose::Reach, b.subjectX, b.subjectY);
+      {
+        const HandPoint left = forwardChain(b.subjectX, b.subjectY, 2.0, 1.57, kHoldingHandAngle);
+        const HandPoint right = mirroredChain(b.subjectX, b.subjectY, 3.43, 2.0, 1.03, 6);
+        b.leftHandX = left.x, b.leftHandY = left.y;
+        b.rightHandX = right.x, b.rightHandY = right.y;
+      }
+      break;
+    case 4:  // grasp
+      if (turn) {
+        toWalkEnd();
+        drawPose(m, SubjectPose::Reach, b.subjectX, b.subjectY);
+        b.stepSync = 0;
+      }
+      drawPose(m, SubjectPose::Grasp, b.subjectX, b.subjectY);
+      {
+        const HandPoint right = mirroredChain(b.subjectX, b.subjectY, 3.43, 2.0, 1.03, 6);
+        b.rightHandX = right.x, b.rightHandY = right.y;
+      }
+      countActionPhase();
+      break;
+    case 5:  // lift
+      if (turn) {
+        toWalkEnd();
+        drawPose(m, SubjectPose::Grasp, b.subjectX, b.subjectY);
+        b.objectSync = b.objectSyncBase * b.objectSyncFactor;
+        b.stepSync = 0;
+        const HandPoint left = forwardChain(b.subjectX, b.subjectY, 1.5, 1.57, kHoldingHandAngle);
+        const HandPoint right = mirroredChain(b.subjectX, b.subjectY, 2.43, 2.0, 2.0 - 1.57, 6);
+        b.leftHandX = left.x, b.leftHandY = left.y;
+        b.rightHandX = right.x, b.rightHandY = right.y;
+      }
+      drawPose(m, SubjectPose::Lift, b.subjectX, b.subjectY);
+      countActionPhase();
+      break;
+    case 6:  // clear: the lift pose goes, the hands move once more
+      if (turn) {
+        toWalkEnd();
+        drawPose(m, SubjectPose::Lift, b.subjectX, b.subjectY);
+        b.objectSync = b.objectSyncBase * b.objectSyncFactor;
+        b.stepSync = 0;
+        const HandPoint left = forwardChain(b.subjectX, b.subjectY, 1.5, 1.4, kHoldingHandAngle);
+        const HandPoint right = computeHandPoint(b.subjectX, b.subjectY, -1, -2.43, -2.0, -1.03, -2.33, 6);
+        b.leftHandX = left.x, b.leftHandY = left.y;
+        b.rightHandX = right.x, b.rightHandY = right.y;
+      }
+      countActionPhase();
+      break;
+    case 7:  // the put-down pose blinks (the labels follow at every call, below)
+      if (turn) {
+        toWalkEnd();
+        b.objectSync = b.objectSyncBase * b.objectSyncFactor;
+        b.stepSync = 0;
+        drawPose(m, SubjectPose::Hold, b.subjectX, b.subjectY);
+        drawPose(m, SubjectPose::Hold, b.subjectX, b.subjectY);
+      }
+      break;
+    case 8:  // put down: the pose stays
+      if (turn) {
+        toWalkEnd();
+        b.stepSync = 0;
+        drawPose(m, SubjectPose::Hold, b.subjectX, b.subjectY);
+      }
+      break;
+    case 9:  // the carry set-up, published for the object scenes
+      if (turn) {
+        carrySetUp();
+        b.carryWalkFrom = g_subjectScenes.legStart;
+        b.carryWalkTo = g_subjectScenes.legHalf;
+        b.carryWalkStride = static_cast<float>(g_subjectScenes.stepStride);
+      }
+      break;
+    case 10:  // the carry walk; the raised hold pose stays where it ends
+      if (turn) {
+        carrySetUp();
+        const int paces =
+            walkAlongX(m, b.subjectX, b.subjectY, b.subjectY, SubjectPose::CarryStride1, SubjectPose::CarryStride2);
+        drawSubjectPose(SubjectPose::HoldRaised, alongX(b.subjectX, paces), b.subjectY);
+      }
+      break;
+    case 11:
+      if (passGuard(FlagGuard::A)) publishGivingHands(m);
+      break;
+    case 12:
+      if (passGuard(FlagGuard::B)) drawSubjectPose(subjectPose(SubjectPose::Standing, handBaseX(HandBase::BesideSubject),
+                                                               b.subjectY, faceOf(m, 0.41)));
+      break;
+    case 13: passGuard(FlagGuard::D); break;
+    case 14:
+      if (passGuard(FlagGuard::A)) {
+        const int x = handBaseX(HandBase::BesideSubject), y = b.subjectY;
+        const FaceFactors face = faceOf(m, 0.41);
+        drawSubjectPose(subjectPose(SubjectPose::Standing, x, y, face));
+        drawSubjectPose(subjectPose(SubjectPose::ArmOut, x, y, face));
+        drawSubjectPose(subjectPose(SubjectPose::ArmOut, x, y, face));
+        drawSubjectPose(subjectPose(SubjectPose::ArmOut, x - 4 * g_subjectScenes.stepStride, y, face));
+      }
+      break;
+    case 18:  // the level-limbs figure
+      if (turn) {
+        b.stepSync = 0;
+        drawPose(m, SubjectPose::CarryStride1, b.subjectX + m.levelLimbsOffset, b.subjectY, 0);
+      }
+      break;
+    case 19:
+      if (turn) {
+        b.stepSync = 0;
+        if (m.tickAt19) drawMark(drawTickMark, 300, 700);
+      }
+      break;
+    case 20:
+    case 32: clearTurn(); break;
+    case 30:
+      if (turn) {
+        b.stepSync = 0;
+        const int x = b.fruitLeftX + 100, y = b.fruitLeftY;
+        if (m.marks == ClosingMarks::QuestionMarks) {
+          for (int k = 0; k < 5; ++k) drawQuestionMark(x, y);
+        } else if (m.marks == ClosingMarks::Bars) {
+          for (int k = 0; k < 4; ++k) drawMark(drawDottedBar, x, y);
+          pace(6000000);
+          drawMark(drawDottedBar, x, y);
+        }
+      }
+      break;
+    case 31:
+      if (turn) {
+        b.stepSync = 0;
+        if (m.marks == ClosingMarks::QuestionMarks) {
+          drawQuestionMark(b.fruitLeftX + 60, b.fruitLeftY);
+        } else if (m.marks == ClosingMarks::Bars) {
+          drawSubjectPose(SubjectPose::HoldRaised, b.subjectX, b.subjectY);
+          drawMark(drawDottedBar, b.fruitLeftX + 60, b.fruitLeftY);
+        }
+      }
+      break;
+    case 33: drawSubjectPose(SubjectPose::HoldRaised, b.subjectX, b.subjectY); break;
+    default: break;
+  }
+}
+
+// The kinship key match: the slot that holds the key chooses the cursor the step is read at
+// and the clause cursor that moves along with it.
+void matchKinshipKey(std::string_view key) {
+  ScriptBoard& s = g_scripts;
+  const auto& tokens = g_sentence.subjectToken;
+  if (key == tokens[1]) {
+    s.subjectCursor = s.clause1SubjectCursor;
+    g_blackboard.alsoStepClause2 = 0;
+    g_lexicon.andConjunction = 1;
+  } else if (key == tokens[2]) {
+    s.subjectCursor = s.clause2SubjectCursor;
+    g_lexicon.andConjunction = 0;
+    g_blackboard.alsoStepClause2 = 1;
+  } else if (key == tokens[0]) {
+    g_lexicon.andConjunction = 0;
+    g_blackboard.alsoStepClause2 = 0;
+  }
+}
+
+SceneCases thinkCases(const ThinkMember& m) {
+  SceneCases cases;
+  cases.handles = [&m](std::int32_t code) { return m.handled.has(code); };
+  cases.budgetRule = BudgetRule::SceneManaged;
+  cases.presets = [&m](SceneCall&) {
+    SceneBlackboard& b = g_blackboard;
+    if (m.forcedPoint) b.subjectX = 1000, b.subjectY = 700;
+    b.stepLength = 20;
+    b.walkerX = b.subjectX;
+    b.walkerY = b.subjectY;
+    if (m.key != nullptr) matchKinshipKey(m.key);
+    SubjectSceneState& s = g_subjectScenes;
+    s.legStart = 8;
+    s.legHalf = legHalfFrom(b.subjectX, b.objectX, b.stepLength);
+    s.stepStride = -b.stepLength;
+  };
+  cases.act = [&m](SceneCall& call) {
+    const std::int32_t code = call.code();
+    if (call.takeBudget()) actThinkCode(m, code);
+    // Reaching counts, and the end of the action shows its count and time, also with the
+    // budget spent.
+    if (code == 3) countActionPhase();
+    if (code == 7) {
+      showActionCount(50, 500);
+      showElapsedTime(50, 550);
+    }
+    if (m.key != nullptr) {
+      if (g_lexicon.andConjunction == 1) call.advanceAlso(&ScriptBoard::clause1SubjectCursor);
+      if (g_blackboard.alsoStepClause2 == 1) call.advanceAlso(&ScriptBoard::clause2SubjectCursor);
+    }
+  };
+  return cases;
+}
+
+void runThinkScene(const ThinkMember& m) { runSceneStep(m.id, thinkCases(m)); }
+
+}  // namespace
+
+void sceneHe00100100() { runThinkScene(kThinkMembers[0]); }
+void sceneHe00100300() { runThinkScene(kThinkMembers[1]); }
+void sceneMe00100400() { runThinkScene(kThinkMembers[2]); }
+void sceneMe00100600() { runThinkScene(kThinkMembers[3]); }
+void sceneGrandpa00100500() { runThinkScene(kThinkMembers[4]); }
+void sceneFather00100500() { runThinkScene(kThinkMembers[5]); }
+
+// The still thought picture of 我 for the answers to exclamations: the caption "想" while the
+// want flag is set, and the front figure standing with arms and legs spread, its eye widened
+// by faceWidthFlag and its mouth by the wish flag. Drawn once per call, so a second call at
+// the same place erases the figure (the caption, drawn opaque, stays).
+void sceneMe00100700() {
+  SceneCases cases;
+  cases.presets = [](SceneCall&) {
+    SceneBlackboard& b = g_blackboard;
+    b.stepLength = 20;
+    b.walkerX = b.subjectX;
+    b.walkerY = b.subjectY;
+  };
+  cases.act = [](SceneCall& call) {
+    SceneBlackboard& b = g_blackboard;
+    showWantCaption(300, 700);
+    StickPose pose = standingFrontPose(b.subjectX, b.subjectY);
+    pose.eyeScale = static_cast<float>(b.faceWidthFlag + 1);
+    pose.mouthScale = static_cast<float>(g_scripts.wishFlag + 1);
+    drawStickFigureInPen(call.window(), call.dc(), call.pen(), kSceneRop, pose);
+  };
+  runSceneStep(SceneId::sceneMe00100700, cases);
+}
+
+}  // namespace kesu
