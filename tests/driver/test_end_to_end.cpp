@@ -261,5 +261,17 @@ TEST_F(EndToEnd, ClauseOnePartnerBitesAndTheClauseTwoGiverWalksOff) {
   expectLastFrameIsFirstXor(frames, 2480, 650, 0x00FF00FFu);
 }
 
+TEST_F(EndToEnd, AOneWordSentenceIsRebuiltWithTheSprite) {
+  useExample("10-rise");
+  ProgramRun run = runKesu(dir_);
+  EXPECT_EQ(run.status, 0);
+  // Read aloud only (no plus0 line), then the one-word solution and the sentence end.
+  EXPECT_NE(run.console.find("起_ss20200000v-----独词句重构显示-------------------"), std::string::npos);
+  const std::string end = "---------i036 0------------------0------------";
+  ASSERT_GE(run.console.size(), end.size());
+  EXPECT_EQ(run.console.substr(run.console.size() - end.size()), end);
+  EXPECT_EQ(run.console.find("plus0"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace kesu
