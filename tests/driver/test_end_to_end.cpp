@@ -261,5 +261,48 @@ TEST_F(EndToEnd, ClauseOnePartnerBitesAndTheClauseTwoGiverWalksOff) {
   expectLastFrameIsFirstXor(frames, 2480, 650, 0x00FF00FFu);
 }
 
+TEST_F(EndToEnd, AOneWordSentenceIsRebuiltWithTheSprite) {
+  useExample("10-rise");
+  const fs::path frames = dir_ / "frames";
+  ProgramRun run = runKesu(dir_, 120000, {"--frames", frames.string()});
+  EXPECT_EQ(run.status, 0);
+  // 20 rounds of the sprite: its yellow XOR figure stands at its role position (260, 700).
+  std::vector<fs::path> names;
+  for (const auto& entry : fs::directory_iterator(frames)) names.push_back(entry.path());
+  std::sort(names.begin(), names.end());
+  ASSERT_EQ(names.size(), 20u);
+  Picture first = loadPictureHost(names.front().string());
+  ASSERT_TRUE(first.ok) << first.error;
+  int yellowXor = 0;
+  for (int y = 480; y < 780; ++y)
+    for (int x = 190; x < 340; ++x) {
+      const std::uint8_t* p = &first.rgb[(static_cast<std::size_t>(y) * static_cast<std::size_t>(first.width) +
+                                          static_cast<std::size_t>(x)) * 3u];
+      yellowXor += p[0] == (0xF0 ^ 0xFF) && p[1] == (0xF0 ^ 0xFF) && p[2] == 0xF0;
+    }
+  EXPECT_GT(yellowXor, 100) << "yellow XOR the main window background";
+  // Read aloud only (no plus0 line), then the one-word solution and the sentence end.
+  EXPECT_NE(run.console.find("起_ss20200000v-----独词句重构显示-------------------"), std::string::npos);
+  const std::string end = "---------i036 0------------------0------------";
+  ASSERT_GE(run.console.size(), end.size());
+  EXPECT_EQ(run.console.substr(run.console.size() - end.size()), end);
+  EXPECT_EQ(run.console.find("plus0"), std::string::npos);
+}
+
+TEST_F(EndToEnd, AVirtualStatementIsStoredAndAnsweredWithTheSmallTree) {
+  useExample("10-statement");
+  const fs::path frames = dir_ / "frames";
+  ProgramRun run = runKesu(dir_, 120000, {"--frames", frames.string()});
+  EXPECT_EQ(run.status, 0);
+  // The yellow tree of the statement at (300, 700) stays under the third sentence's scenes: its
+  // stem at (300, 690); at (300, 670) stem and twig cancel.
+  expectLastFrameIsFirstXor(frames, 300, 690, 0x00FFFF00u);
+  expectLastFrameIsFirstXor(frames, 300, 670, 0);
+  const std::string knowledge = read("kesu00k.txt");
+  EXPECT_EQ(std::count(knowledge.begin(), knowledge.end(), '\n'), 55) << "one record";
+  EXPECT_EQ(knowledge.substr(knowledge.size() - 9), "\n0\n0\n0\n1\n");
+  EXPECT_EQ(read("data00.txt"), "1");
+}
+
 }  // namespace
 }  // namespace kesu
