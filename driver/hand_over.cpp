@@ -220,14 +220,11 @@ void waitForSignal(bool watchDirectory) {
     if (readSignalValue(value)) {
       signal = value;
       reported = false;
-    } else if (!reported && ::access(file.c_str(), F_OK) == 0) {
+    } else if (struct stat info {}; !reported && ::stat(file.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
       // Something that is no regular file (a FIFO, a directory) stands in the signal file's
       // place: say so once, and go on waiting for the front end to write the real file.
-      struct stat info {};
-      if (::stat(file.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
-        reportOpenFailure(run.signalPath);
-        reported = true;
-      }
+      reportOpenFailure(run.signalPath);
+      reported = true;
     }
     if (signal == 2) return;  // a failed open keeps the last value
     watch.waitForChange();

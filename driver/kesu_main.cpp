@@ -8,6 +8,7 @@
 #include "driver/hand_over.h"
 #include "driver/passage_preparation.h"
 #include "driver/sentence_loop.h"
+#include "driver/sentence_state.h"
 #include "driver/start_up.h"
 
 namespace kesu {
@@ -18,6 +19,7 @@ int runPassage() {
   readPassage();
   preparePassage();
   runSentenceLoop();
+  if (g_run.runEnded) return g_run.exitStatus;
   return pumpUntilQuit();
 }
 

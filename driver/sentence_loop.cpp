@@ -3,9 +3,12 @@
 #include "common/console.h"
 #include "driver/collocation_stages.h"
 #include "driver/complex_sentence.h"
+#include "driver/dialogue.h"
+#include "driver/libraries.h"
 #include "driver/read_out.h"
 #include "driver/sentence_state.h"
 #include "driver/slot_dispatch.h"
+#include "driver/solutions.h"
 #include "driver/word_loop.h"
 #include "lexicon/script_board.h"
 #include "scenes/blackboard.h"
@@ -22,6 +25,9 @@ const SentenceStage kStages[] = {
     complexSentenceStage,
     readOutStage,
     slotDispatchStage,
+    solutionsStage,
+    libraryStage,
+    dialogueStage,
 };
 
 // The token count of sentence i; 0 past the last sentence.
@@ -85,7 +91,9 @@ void runSentenceLoop(std::span<const SentenceStage> stages) {
   run.firstSentence = true;
   while (run.i036 < run.n036) {
     startSentence();
-    if (runSentencePipeline(stages) == StageOutcome::kRefuse) return;
+    const StageOutcome outcome = runSentencePipeline(stages);
+    if (outcome == StageOutcome::kEndRun) run.runEnded = true;
+    if (outcome == StageOutcome::kRefuse || outcome == StageOutcome::kEndRun) return;
     endSentence();
   }
 }

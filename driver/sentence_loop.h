@@ -12,6 +12,7 @@ enum class StageOutcome {
   kNext,         // go on with the next stage (after the last one: the sentence end)
   kEndSentence,  // the sentence is done: skip the remaining stages, end the sentence
   kRefuse,       // the analysis is refused: stop at once, no sentence end, no later sentence
+  kEndRun,       // the run ends at once with g_run.exitStatus: no sentence end, no exit wait
 };
 
 // One stage of the per-sentence pipeline. A stage reads g_run.firstSentence where the first
@@ -27,7 +28,8 @@ std::span<const SentenceStage> sentenceStages();
 StageOutcome wordLoopStage();
 
 // Runs the stages for the current sentence; returns how it ended (kNext or kEndSentence
-// when the sentence is to be ended, kRefuse when the analysis was refused).
+// when the sentence is to be ended, kRefuse when the analysis was refused, kEndRun when the
+// run is to end at once).
 StageOutcome runSentencePipeline(std::span<const SentenceStage> stages = sentenceStages());
 
 // The per-sentence reset: clears the per-sentence record (all but its surviving members),

@@ -62,6 +62,8 @@ void RunState::reset() {
   spokenSentence.clear();
   firstSentence = true;
   passageRefused = false;
+  runEnded = false;
+  exitStatus = 0;
 }
 
 }  // namespace kesu

@@ -182,6 +182,8 @@ struct RunState {
   std::string spokenSentence;  // g_spokenSentence: the plain text of the last sentence read aloud
   bool firstSentence = true;   // the pipeline runs the copy of the first sentence
   bool passageRefused = false;  // the passage was refused; the loop analyses nothing
+  bool runEnded = false;        // a stage ended the run at once (a library file failed)
+  int exitStatus = 0;           // the program's exit status when runEnded
 
   RunState() = default;
   RunState(const RunState&) = delete;

@@ -8,8 +8,8 @@
 // plays the same codes from the object script, and the two take turns through stepSync.
 //
 // This header holds the pieces that the templates, the receivers and the other pronoun object
-// scenes use alike: the named poses, the pairs of the blackboard a member reads, the hand
-// points, the carry values and the one parametrised walk.
+// scenes use alike (namespace kesu::clause): the named poses, the pairs of the blackboard a
+// member reads, the hand points, the carry values and the one parametrised walk.
 #pragma once
 
 #include <cstdint>
@@ -20,7 +20,7 @@
 #include "scenes/stick_poses.h"
 #include "scenes/walk.h"
 
-namespace kesu {
+namespace kesu::clause {
 
 // --- the named poses of the clause actors (the angles are in stick_poses.h) ---
 inline constexpr StickPose standPose = kPoseStand;
@@ -30,6 +30,22 @@ inline constexpr StickPose uprightReachPose = kPoseUprightHold;
 inline constexpr StickPose offerLowPose = kPoseOfferLow;
 inline constexpr StickPose stoopGraspPose = kPoseStoop;
 inline constexpr StickPose offerOutPose = kPoseOfferOut;
+
+// The front poses of the receivers and partners (drawStickFigureInPen).
+inline constexpr StickPose standingPose = kPoseFrontStand;
+inline constexpr StickPose receivingPose = kPoseFrontReceive;
+inline constexpr StickPose handToMouthPose = kPoseFrontHandToMouth;
+inline constexpr StickPose bitingPose = kPoseFrontBite;
+inline constexpr StickPose handLoweredPose = kPoseFrontHandLowered;
+// The hand-to-mouth pose with the right arm stretched out toward +x.
+inline constexpr StickPose outstretchedArmPose = [] {
+  StickPose p = kPoseFrontHandToMouth;
+  p.rightUpperArmAngle = 0.02f;
+  p.rightForearmAngle = 0.03f;
+  p.rightHandAngle1 = 0.07f;
+  p.rightHandAngle2 = 0.03f;
+  return p;
+}();
 
 // Draws a profile pose with its hip at (x, y) into the call's window, XOR, width scale 0.5.
 void drawActorPose(const SceneCall& call, const StickPose& pose, int x, int y);
@@ -99,4 +115,53 @@ struct ActorWalk {
 // computed from the walk values) at the start point.
 WalkResult walkActor(const SceneCall& call, const ActorWalk& walk);
 
-}  // namespace kesu
+// --- the receive scenes ---
+
+// The eat frames of a person eating at (x, y): [0] the fruit at the mouth, [1] at the chest
+// (the end of the right hand's first stroke for the forearm at 3.2 or 2.1), and the fruit's
+// widths 6, 3, 2, body angles 0, 0, 0 and stalk angles 1, 0, 0 at its three stages.
+void computeEatFrames(int x, int y);
+
+// What code 15 of a receiver does before or instead of the first bite.
+enum class FirstBite {
+  AtFigure,         // eat frames at the figure point, the hand-to-mouth pose
+  WalkToThing,      // walk from the second pair to the thing (object3), the figure point becomes it; no pose
+  ComeOverStay,     // walk to the second target; the object point moves to the walk's end; eat there
+  ComeOverReceive,  // walk to the second target; eat at the received-object point (the target)
+  ComeOverReach,    // as ComeOverReceive, with the receiving and outstretched-arm poses before the bite
+};
+// The last drawings of code 18.
+enum class Code18 {
+  LoweredAgain,      // hand-lowered (erasing code 17's), biting twice, hand-lowered
+  ReceiveAtEnd,      // the same, ending in the receiving pose
+  LoweredTwiceMore,  // the same, then the hand-lowered pose twice more whatever the flag
+  AsCode17,          // biting, hand-lowered
+};
+
+// One receiver: the person told to act (让, 叫) or given something to eat, who takes the
+// receiving pose, raises receiverReady and eats in turn with the fruit through eatFrameDrawn.
+struct ReceiverMember {
+  SceneId id;
+  BoardPair figure;          // where the person stands (the pair its position file fills)
+  bool presetStride;         // walkStride := 20 at every call
+  bool presetWalker;         // walker := (1000, 700) at every call, before the file is read
+  bool eitherFlagReady;      // ready when receiverReady or stepSync is 0, then both raised
+  bool eatAdvancesEmbedded;  // codes 15 to 18 move embeddedSubjectCursor instead of objectCursor
+  bool code15HoldsCursor;    // code 15 moves no cursor
+  FirstBite firstBite;
+  bool eatAtReceived;        // codes 16 to 18 eat at the received-object point (else at the figure)
+  bool appleAtCode16;        // code 16 draws the fruit at the mouth frame
+  bool code12StandsFirst;    // code 12 draws the standing pose before the receiving pose
+  bool callingDraws;         // codes 62 and 63 draw as 12 and 13 (else they only raise the flag)
+  bool code17WaitsForSync;   // code 17 acts only while stepSync is 0
+  Code18 code18;
+  bool recordsPaces;         // the come-over walk writes walkStepsDone
+  bool handlesCode2, handlesClosing, handlesCode30, handlesCalling;  // 2; 19 and 20; 30; 61 to 64
+};
+
+// Whether the member has a case for `code`.
+bool receiverHandles(const ReceiverMember& m, std::int32_t code);
+// Plays the code of the call (the frame's budget rule: SceneManaged).
+void playReceiver(SceneCall& call, const ReceiverMember& m);
+
+}  // namespace kesu::clause

@@ -3,7 +3,7 @@
 #include "scenes/glyphs.h"
 #include "scenes/hand_points.h"
 
-namespace kesu {
+namespace kesu::clause {
 
 void drawActorPose(const SceneCall& call, const StickPose& pose, int x, int y) {
   drawStickFigure(call.window(), call.dc(), call.pen(), kSceneRop, poseAt(pose, x, y));
@@ -79,4 +79,4 @@ WalkResult walkActor(const SceneCall& call, const ActorWalk& w) {
   return r;
 }
 
-}  // namespace kesu
+}  // namespace kesu::clause

@@ -23,6 +23,8 @@
 namespace kesu {
 namespace {
 
+using namespace clause;
+
 enum class Template { Carry, Give };
 // What code 0 of a carry member labels: the relation mark of clause 2 or of clause 3.
 enum class RelationMark { None, Clause2, Clause3 };
@@ -87,6 +89,13 @@ constexpr std::array kMembers = {
            .restoresStandPoint = true, .standPointAtWalkEnd = false, .ownStride = std::nullopt,
            .carryTarget = kObject3Pair, .carryFallsBack = false, .carrySubjectX = kClause3WalkerPair,
            .handOverPlace = kObject3Pair, .markTarget = kObject3Pair, .awayTarget = kObject3Pair,
+           .awayFallbackAim = WalkAim::Back, .mark = RelationMark::None, .code17 = Code17::WaitThenWalkAway,
+           .code8PutDown = false},
+    Member{.id = SceneId::sceneMe11000020, .kind = Template::Give, .actor = kClause2SubjectPair, .approachCode = 1,
+           .target = kObject2Pair, .approachFallback = WalkAim::Standard, .standPoint = kPutDownPair,
+           .restoresStandPoint = true, .standPointAtWalkEnd = false, .ownStride = std::nullopt,
+           .carryTarget = kObject2Pair, .carryFallsBack = false, .carrySubjectX = kWalkerPair,
+           .handOverPlace = kObject2Pair, .markTarget = kObject2Pair, .awayTarget = kObject2Pair,
            .awayFallbackAim = WalkAim::Back, .mark = RelationMark::None, .code17 = Code17::WaitThenWalkAway,
            .code8PutDown = false},
 };
@@ -503,5 +512,6 @@ void sceneHe11000010() { playClauseActor(SceneId::sceneHe11000010); }
 void sceneHe11000020() { playClauseActor(SceneId::sceneHe11000020); }
 void sceneMe11000010() { playClauseActor(SceneId::sceneMe11000010); }
 void sceneMe11000030() { playClauseActor(SceneId::sceneMe11000030); }
+void sceneMe11000020() { playClauseActor(SceneId::sceneMe11000020); }
 
 }  // namespace kesu

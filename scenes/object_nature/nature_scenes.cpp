@@ -153,9 +153,8 @@ void actAppleTree(std::int32_t code) {
     case 8:
       if (takeTurn()) drawBigTreeAt(sx, sy);
       break;
-    case 9:
+    case 9:  // the tree at the subject point, the sway, the tree at (objectX, 600), ready or not
       takeTurn();
-      drawBigTreeAt(sx, sy);
       swayTree();
       break;
     case 10:

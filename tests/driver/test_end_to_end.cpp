@@ -15,6 +15,10 @@
 
 #include "driver_test_support.h"
 #include "platform/picture.h"
+#include "common/shared_objects.h"
+#include "platform/screen.h"
+#include "scenes/articulated_figure.h"
+#include "scenes/scene_step.h"
 
 extern char** environ;
 
@@ -155,6 +159,38 @@ TEST_F(EndToEnd, TheElephantWalksIntoTheAntNestAndMarksItWithACross) {
   EXPECT_EQ(rgbAt(last, 540, 500), rgbAt(first, 540, 500));
 }
 
+TEST_F(EndToEnd, RuigeRaisesTheLeftHand) {
+  useExample("08-raise-hand");
+  const fs::path frames = dir_ / "frames";
+  ProgramRun run = runKesu(dir_, 120000, {"--frames", frames.string()});
+  EXPECT_EQ(run.status, 0);
+  std::vector<fs::path> names;
+  for (const auto& entry : fs::directory_iterator(frames)) names.push_back(entry.path());
+  std::sort(names.begin(), names.end());
+  ASSERT_GE(names.size(), 3u);
+  // The frames after the two parse-time steps: round 1 of 芮戈 raises the left arm and holds it.
+  Picture second = loadPictureHost(names[1].string());
+  Picture third = loadPictureHost(names[2].string());
+  ASSERT_TRUE(second.ok && third.ok);
+  resetPlatform();
+  clearScreen(0);
+  ArticulatedPose raised = restArticulatedPose();
+  raised.set(kApLeftUpperArmAngle, -1.43f);
+  raised.set(kApLeftForearmAngle, -1.43f);
+  const WindowHandle window = openSceneWindow();
+  drawArticulatedFigure(window, g_shared.sceneDc, Pen{}, raised);
+  const std::uint32_t* alone = screenPixels();
+  std::size_t differing = 0;
+  for (int y = 100; y < 700; ++y)
+    for (int x = 650; x < 950; ++x) {
+      const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(third.width) + x) * 3u;
+      const std::uint32_t a = (std::uint32_t{second.rgb[at]} << 16) | (std::uint32_t{second.rgb[at + 1]} << 8) | second.rgb[at + 2];
+      const std::uint32_t b = (std::uint32_t{third.rgb[at]} << 16) | (std::uint32_t{third.rgb[at + 1]} << 8) | third.rgb[at + 2];
+      differing += (a ^ b) != (alone[static_cast<std::size_t>(y) * kScreenWidth + x] & 0xFFFFFFu);
+    }
+  EXPECT_EQ(differing, 0u);
+}
+
 TEST_F(EndToEnd, ARefusedPassageEndsNormallyAfterItsMessage) {
   useFixture("refused");
   ProgramRun run = runKesu(dir_);
@@ -212,6 +248,60 @@ TEST_F(EndToEnd, ClauseActorWalksOffAndLeavesItsEndFigure) {
   // 他 as clause-1 actor walks away from (1000, 700) with no object: its end figure's
   // magenta trunk stands at x 1360.
   expectLastFrameIsFirstXor(frames, 1360, 650, 0x00FF00FFu);
+}
+
+TEST_F(EndToEnd, ClauseOnePartnerBitesAndTheClauseTwoGiverWalksOff) {
+  useExample("06-clause-say");
+  const fs::path frames = dir_ / "frames";
+  ProgramRun run = runKesu(dir_, 120000, {"--frames", frames.string()});
+  EXPECT_EQ(run.status, 0);
+  // 她 (clause 1, 说) leaves her apple at (220, 338); 我 (clause 2, 走) walks away from (1000,
+  // 700) with no second target and leaves its end figure at x 2480.
+  expectLastFrameIsFirstXor(frames, 225, 338, 0x0000FFFFu);
+  expectLastFrameIsFirstXor(frames, 2480, 650, 0x00FF00FFu);
+}
+
+TEST_F(EndToEnd, AOneWordSentenceIsRebuiltWithTheSprite) {
+  useExample("10-rise");
+  const fs::path frames = dir_ / "frames";
+  ProgramRun run = runKesu(dir_, 120000, {"--frames", frames.string()});
+  EXPECT_EQ(run.status, 0);
+  // 20 rounds of the sprite: its yellow XOR figure stands at its role position (260, 700).
+  std::vector<fs::path> names;
+  for (const auto& entry : fs::directory_iterator(frames)) names.push_back(entry.path());
+  std::sort(names.begin(), names.end());
+  ASSERT_EQ(names.size(), 20u);
+  Picture first = loadPictureHost(names.front().string());
+  ASSERT_TRUE(first.ok) << first.error;
+  int yellowXor = 0;
+  for (int y = 480; y < 780; ++y)
+    for (int x = 190; x < 340; ++x) {
+      const std::uint8_t* p = &first.rgb[(static_cast<std::size_t>(y) * static_cast<std::size_t>(first.width) +
+                                          static_cast<std::size_t>(x)) * 3u];
+      yellowXor += p[0] == (0xF0 ^ 0xFF) && p[1] == (0xF0 ^ 0xFF) && p[2] == 0xF0;
+    }
+  EXPECT_GT(yellowXor, 100) << "yellow XOR the main window background";
+  // Read aloud only (no plus0 line), then the one-word solution and the sentence end.
+  EXPECT_NE(run.console.find("起_ss20200000v-----独词句重构显示-------------------"), std::string::npos);
+  const std::string end = "---------i036 0------------------0------------";
+  ASSERT_GE(run.console.size(), end.size());
+  EXPECT_EQ(run.console.substr(run.console.size() - end.size()), end);
+  EXPECT_EQ(run.console.find("plus0"), std::string::npos);
+}
+
+TEST_F(EndToEnd, AVirtualStatementIsStoredAndAnsweredWithTheSmallTree) {
+  useExample("10-statement");
+  const fs::path frames = dir_ / "frames";
+  ProgramRun run = runKesu(dir_, 120000, {"--frames", frames.string()});
+  EXPECT_EQ(run.status, 0);
+  // The yellow tree of the statement at (300, 700) stays under the third sentence's scenes: its
+  // stem at (300, 690); at (300, 670) stem and twig cancel.
+  expectLastFrameIsFirstXor(frames, 300, 690, 0x00FFFF00u);
+  expectLastFrameIsFirstXor(frames, 300, 670, 0);
+  const std::string knowledge = read("kesu00k.txt");
+  EXPECT_EQ(std::count(knowledge.begin(), knowledge.end(), '\n'), 55) << "one record";
+  EXPECT_EQ(knowledge.substr(knowledge.size() - 9), "\n0\n0\n0\n1\n");
+  EXPECT_EQ(read("data00.txt"), "1");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // dispatch rounds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "driver/read_out.h"
 #include "driver/sentence_loop.h"
 #include "driver/sentence_state.h"
+#include "driver/slot_dispatch.h"
 #include "lexicon/tag_maps.h"
 #include "platform/timing.h"
 #include "scenes/scene_ids.h"
@@ -207,8 +209,9 @@ class ReadOutPipeline : public ReadOut {
   std::string runPassage(const std::string& passage, const std::string& counts) {
     prepare(passage, counts);
     kept = {};
+    // The keeping stage right behind the dispatch, before the solutions end the sentence.
     std::vector<SentenceStage> stages(sentenceStages().begin(), sentenceStages().end());
-    stages.push_back(keepStage);
+    stages.insert(std::find(stages.begin(), stages.end(), slotDispatchStage) + 1, keepStage);
     ConsoleCapture console;
     runSentenceLoop(stages);
     return console.take();

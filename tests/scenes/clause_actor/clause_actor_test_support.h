@@ -13,6 +13,8 @@
 
 namespace kesu::scene_test {
 
+using namespace kesu::clause;
+
 // A figure expected on the screen: a pose at a hip point, profile or front.
 struct Figure {
   StickPose pose;

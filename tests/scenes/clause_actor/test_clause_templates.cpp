@@ -450,6 +450,27 @@ TEST_F(ClauseTemplates, ClauseThreeCarryActorRestoresItsStandPoint) {
   EXPECT_TRUE(showsExactly({{stoopGraspPose, 520, 650}, {stoopReachPose, 520, 650}}));
 }
 
+TEST_F(ClauseTemplates, ClauseThreeCarryActorKeepsItsRaisedFigure) {
+  // The arrival figure stands at the stand point before code 3 (the clause-3 carry actor's own
+  // walk leaves none); sync before every phase.
+  const std::vector<std::vector<StickPose>> after = {
+      {stoopReachPose}, {stoopPose}, {uprightReachPose}, {uprightReachPose},
+      {uprightReachPose}, {uprightReachPose, standPose}, {uprightReachPose}};
+  g_blackboard.object3Y = 700;
+  drawFigures({{stoopGraspPose, 800, 700}});
+  script(kHe30.script, {3, 4, 5, 6, 7, 8, 9});
+  for (std::size_t i = 0; i < after.size(); ++i) {
+    SCOPED_TRACE("after code " + std::to_string(i + 3));
+    g_blackboard.stepSync = 1;
+    kHe30.entry();
+    std::vector<Figure> figures;
+    for (const StickPose& p : after[i]) figures.push_back({p, 800, 700});
+    EXPECT_TRUE(showsExactly(figures));
+  }
+  EXPECT_EQ(std::tuple(g_blackboard.leftHandX, g_blackboard.leftHandY, g_blackboard.rightHandX, g_blackboard.rightHandY),
+            std::tuple(799, 727, 828, 711));
+}
+
 // The hand-over steps: which flags make a step act and what it lowers; the calling codes play
 // the same.
 struct HandOverRow {

@@ -89,6 +89,7 @@ TEST_F(NatureScenes, TheAppleTreeActsOnlyOnARaisedFlagSaveTheSway) {
   }
   EXPECT_EQ(g_blackboard.walkStepsDone, -1);  // the sway of code 9
   EXPECT_EQ(frames().back(), (WalkPoint{1040, 600}));
+  EXPECT_TRUE(screenEqualsAlone(bigTrees({{820, 600}, {1000, 600}})));  // the swaying trees are gone
 }
 
 TEST_F(NatureScenes, TheTreeAsObjectWalksInPlaceWithoutAStride) {

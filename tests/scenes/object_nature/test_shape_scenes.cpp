@@ -94,7 +94,7 @@ TEST_F(ShapeScenes, ThePlaceholderShapesReadTheSubjectPointBack) {
   EXPECT_EQ(g_scripts.subjectCursor, 2);
 }
 
-TEST_F(ShapeScenes, DISABLED_TheRectangleTurnsAThousandFramesAndReleasesItsContext) {
+TEST_F(ShapeScenes, TheRectangleTurnsAThousandFramesAndReleasesItsContext) {
   g_scripts.subjectScript.store(0, 26);
   sceneRectangle00100000();
   EXPECT_FLOAT_EQ(g_blackboard.squareAngle, 200.0f);
@@ -103,9 +103,17 @@ TEST_F(ShapeScenes, DISABLED_TheRectangleTurnsAThousandFramesAndReleasesItsConte
   EXPECT_EQ(currentGlContext(), GlContextHandle::Null);
   EXPECT_EQ(g_blackboard.stepSync, 1);
   EXPECT_EQ(g_scripts.subjectCursor, 1);
+  // The ball in the viewport of a (0, 0) object point: nothing to see, yet it turns 800 degrees,
+  // gives its context back and raises the flag.
+  g_scripts.subjectCursor = 0;
+  g_blackboard.stepSync = 0;
+  sceneBall00100000();
+  EXPECT_NEAR(g_blackboard.modelSpinAngle, 800.0f, 0.01f);  // 1000 steps of 0.8 in single precision
+  EXPECT_EQ(currentGlContext(), GlContextHandle::Null);
+  EXPECT_EQ(g_blackboard.stepSync, 1);
 }
 
-TEST_F(ShapeScenes, DISABLED_TheKeyboardControlsTheRobotInTheRealOrder) {
+TEST_F(ShapeScenes, TheKeyboardControlsTheRobotInTheRealOrder) {
   parse({{"n", "键盘_ss00100000n"}, {"v", "控制_ss00200000v"}, {"n", "机器人_ss00300000n"}});
   for (int round = 1; round <= 4; ++round) sceneKeyboard00100000(), sceneRobot00300000();
   EXPECT_FLOAT_EQ(g_blackboard.modelSpinAngle, 10000.0f);
@@ -113,7 +121,7 @@ TEST_F(ShapeScenes, DISABLED_TheKeyboardControlsTheRobotInTheRealOrder) {
   EXPECT_EQ(g_blackboard.stepSync, 0);
 }
 
-TEST_F(ShapeScenes, DISABLED_TheDeformableBodyDemonstratesTheRobotsModes) {
+TEST_F(ShapeScenes, TheDeformableBodyDemonstratesTheRobotsModes) {
   g_scripts.subjectScript.store(0, 33);
   PaceDelta waits;
   sceneDeformableBody00100300();
