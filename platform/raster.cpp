@@ -215,6 +215,12 @@ ThinLine thinLine(const Rect& c, i64 x1, i64 y1, i64 x2, i64 y2) {
   if (lo > hi) return l;
   // The minor coordinate moves one way only: narrow to the steps where it is inside too.
   const auto minorAt = [&](i64 i) { return l.minor0 + minorOffset(i, l.d, l.major); };
+  const i64 minorLo = minorAt(lo), minorHi = minorAt(hi);
+  if (minorLo >= minorFirst && minorLo <= minorLast && minorHi >= minorFirst && minorHi <= minorLast) {
+    l.lo = lo;  // both ends inside: so is every step between
+    l.hi = hi;
+    return l;
+  }
   if (l.d >= 0) {
     lo = firstHolding(lo, hi, [&](i64 i) { return minorAt(i) >= minorFirst; });
     hi = firstHolding(lo, hi, [&](i64 i) { return minorAt(i) > minorLast; }) - 1;
@@ -253,6 +259,41 @@ void walkThinLine(std::uint32_t* pixels, std::ptrdiff_t stride, const ThinLine& 
   i64 r = start.r;
   const i64 d2 = start.d2, m2 = start.m2;
   i64 n = l.hi - l.lo + 1;
+  if (l.xMajor) {
+    // Runs of pixels along a row, each applied in one loop over adjacent pixels. The length of
+    // a run follows from 2 major = A * 2|d| + B without a division per run.
+    // The run's pixels lie at p, p + 1, ... rightwards, at p, p - 1, ... leftwards; the
+    // pointer ends one step past the run, as the walk goes on from there.
+    const auto run = [&](i64 t) {
+      std::uint32_t* first = majorStep > 0 ? p : p - (t - 1);
+      std::uint32_t* const end = first + t;
+      for (; first != end; ++first) op(first);
+      p += majorStep * t;
+    };
+    if (d2 == 0) {
+      run(n);
+      return;
+    }
+    const i64 ad2 = d2 > 0 ? d2 : -d2, a = m2 / ad2, b = m2 % ad2;
+    // The first run: the steps until the remainder first carries (borrows).
+    i64 t = d2 > 0 ? (m2 - r + d2 - 1) / d2 : r / ad2 + 1;
+    for (;;) {
+      if (t >= n) {
+        run(n);
+        return;
+      }
+      run(t);
+      n -= t;
+      p += minorStep;
+      if (d2 > 0) {
+        r += t * d2 - m2;     // now in [0, 2|d|)
+        t = a + (b > r ? 1 : 0);
+      } else {
+        r += t * d2 + m2;     // now in [2 major - 2|d|, 2 major)
+        t = a + 1 - (b < m2 - r ? 1 : 0);
+      }
+    }
+  }
   if (l.d >= 0) {
     for (; n > 0; --n, p += majorStep) {
       op(p);
@@ -294,17 +335,22 @@ void wideLineRows(const Rect& c, i64 x1, i64 y1, i64 x2, i64 y2, int width, Row&
   // below yields for them).
   const double middleFrom = std::min(py, qy) + r, middleTo = std::max(py, qy) - r;
   const bool hasMiddle = len > 0 && !across.flat && middleFrom <= middleTo;
+  bool verticalReady = false;
+  i64 middleFirst = 0, middleEnd = 0;
   for (i64 y = top; y <= bottom; ++y) {
     const double yc = static_cast<double>(y) + 0.5;
     if (hasMiddle && yc >= middleFrom && yc <= middleTo) {
-      const double k = (yc - py) * ux;
-      double e0 = (-r - k) * across.inverse, e1 = (r - k) * across.inverse;
-      if (e0 > e1) std::swap(e0, e1);
-      i64 first, end;
-      centresInside(px + e0, px + e1, first, end);
-      first = std::max<i64>(first, c.left);
-      end = std::min<i64>(end, c.right);
-      if (first < end) row(y, first, end);
+      // A vertical stroke's middle rows are all alike: worked out once.
+      if (!verticalReady) {
+        const double k = (yc - py) * ux;
+        double e0 = (-r - k) * across.inverse, e1 = (r - k) * across.inverse;
+        if (e0 > e1) std::swap(e0, e1);
+        centresInside(px + e0, px + e1, middleFirst, middleEnd);
+        middleFirst = std::max<i64>(middleFirst, c.left);
+        middleEnd = std::min<i64>(middleEnd, c.right);
+        verticalReady = ux == 0;
+      }
+      if (middleFirst < middleEnd) row(y, middleFirst, middleEnd);
       continue;
     }
     double lo = inf, hi = -inf;

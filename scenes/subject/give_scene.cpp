@@ -19,7 +19,7 @@ constexpr HandledCodes kCallGiveCodes{{{{0, 14}, {19, 20}, {61, 64}}}};
 constexpr FigurePlace kSubjectPlace{};
 
 const GiveMember kGiveMembers[] = {
-    // 他 telling: the left hand of the reach at 2.03 and 1.53.
+    // 他 as the main-clause subject: the left arm of the reach and the lift starts at 2.03 and 1.53.
     {.id = SceneId::sceneHe00100000, .handled = kGiveCodes, .reachLeftUpperArm = 2.03, .liftLeftUpperArm = 1.53},
     {.id = SceneId::sceneYou00100200, .handled = kGiveCodes},
     // 我: the yellow figure at the object in code 19, code 31 at (260, 700).
@@ -36,7 +36,6 @@ const GiveMember kGiveMembers[] = {
      .code12Place = GivePlace::Subject,
      .code14CallsOver = true,
      .callMarkWidths = {0.2f, 0.2f},
-     .acknowledgesEating = true,
      .stillPlace = {300, 700}},
     // The givers of the wish sentences: no clock at code 7, the object-sync reset leaves
     // objectSyncFloat.
@@ -271,7 +270,7 @@ void actGiveCode(const GiveMember& m, std::int32_t code) {
       }
       break;
     case 64: callOver(m, m.wishFaceAt62And64); break;
-    case 15:  // the eating turn of the receiver
+    case 15:  // the eating turn of the receiver (the clause-style member alone handles 15-18)
       if (turn) b.receiverReady = 0, b.partnerReady = 0, b.stepSync = 0;
       break;
     case 16:

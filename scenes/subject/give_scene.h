@@ -50,7 +50,6 @@ struct GiveMember {
   bool code63HandPoints = true;  // code 63 publishes the hand points at the second figure
   bool yellowBlinkAt19 = false;  // code 19: on the object's turn, the yellow hold figure blinks twice at the object
   std::array<FigurePlace, 3> closingPlaces{};  // the standing figure of codes 31, 32, 33
-  bool acknowledgesEating = false;  // codes 15-18 clear the flags of the eating turn
   FigurePlace stillPlace{};        // the standing figure of the still picture (answer-still members)
 };
 

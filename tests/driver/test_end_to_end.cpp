@@ -304,5 +304,45 @@ TEST_F(EndToEnd, AVirtualStatementIsStoredAndAnsweredWithTheSmallTree) {
   EXPECT_EQ(read("data00.txt"), "1");
 }
 
+// The colour of pixel (x, y) of frame `number` (1 for the first) of a --frames directory.
+std::uint32_t framePixel(const fs::path& frames, std::size_t number, int x, int y) {
+  std::vector<fs::path> names;
+  for (const auto& entry : fs::directory_iterator(frames)) names.push_back(entry.path());
+  std::sort(names.begin(), names.end());
+  EXPECT_GE(names.size(), number);
+  if (names.size() < number) return 0xFFFFFFFFu;
+  Picture frame = loadPictureHost(names[number - 1].string());
+  EXPECT_TRUE(frame.ok) << frame.error;
+  if (!frame.ok) return 0xFFFFFFFFu;
+  const std::uint8_t* p =
+      &frame.rgb[(static_cast<std::size_t>(y) * static_cast<std::size_t>(frame.width) + static_cast<std::size_t>(x)) * 3u];
+  return (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
+}
+
+TEST_F(EndToEnd, ThePaperTubeManStandsOnTheSpinningDisc) {
+  useExample("09-disc");
+  const fs::path frames = dir_ / "frames";
+  ProgramRun run = runKesu(dir_, 120000, {"--frames", frames.string()});
+  EXPECT_EQ(run.status, 0);
+  // Frame 2: the disc's parse-time 65 at the object point, its top rim (0.6, 1, 0.6).
+  EXPECT_EQ(framePixel(frames, 2, 148, 1322), 0x0099FF99u);
+  // Frame 4: its 66 at the hand point that the balance published, white.
+  EXPECT_EQ(framePixel(frames, 4, 325, 1632), 0x00FFFFFFu);
+}
+
+TEST_F(EndToEnd, ThePaperTubeManWalksToTheSmallBallAndTakesIt) {
+  useExample("10-paper-tube-man");
+  const fs::path frames = dir_ / "frames";
+  ProgramRun run = runKesu(dir_, 120000, {"--frames", frames.string()});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.console.find("====fm=====14====cx=====0.03"), std::string::npos);
+  // Frame 3: the last picture of the walk, blue at the waist.
+  EXPECT_EQ(framePixel(frames, 3, 324, 1507) & 0xFFu, 0xFFu);
+  // Frame 6: the ball, red without green.
+  const std::uint32_t ball = framePixel(frames, 6, 242, 1373);
+  EXPECT_EQ(ball >> 16, 0xFFu);
+  EXPECT_EQ((ball >> 8) & 0xFFu, 0u);
+}
+
 }  // namespace
 }  // namespace kesu

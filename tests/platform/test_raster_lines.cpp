@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <random>
 #include <vector>
 
@@ -114,8 +115,12 @@ TEST(RasterLines, StrokesMeetThePixelsOfTheirDefinition) {
   std::mt19937 random(11);
   std::uniform_int_distribution<int> coord(-30, 130), width(0, 12);
   int wide = 0;
-  for (int i = 0; i < 300; ++i) {
-    const Line l{coord(random), coord(random), coord(random), coord(random), width(random)};
+  const Line fixed[] = {{40, -20, 40, 90, 10}, {40, 90, 40, -20, 7}, {-20, 30, 120, 30, 10}, {60, 5, 60, 55, 1},
+                        {95, 30, 2, 30, 1},     {10, 10, 90, 24, 1},  {90, 24, 10, 10, 1},   {3, 58, 91, 4, 12}};
+  for (int i = 0; i < 300 + static_cast<int>(std::size(fixed)); ++i) {
+    const Line l = i < static_cast<int>(std::size(fixed))
+                       ? fixed[i]
+                       : Line{coord(random), coord(random), coord(random), coord(random), width(random)};
     const Rect clip = i % 3 ? Rect{0, 0, kW, kH} : Rect{9, 4, 70, 55};
     std::vector<std::uint32_t> px(kW * kH, 0);
     Surface s{px.data(), kW, kH};

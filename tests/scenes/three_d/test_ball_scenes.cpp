@@ -232,6 +232,18 @@ TEST_F(BallScenes, IntroductionShowsItsLinesAndOpensTheFile) {
   EXPECT_EQ(differingPixels(snapshot(0, 0, 400, 120), withCr), 0u);
 }
 
+// A line longer than 1000 bytes is drawn from its start without overrunning anything; the
+// window clips what lies beyond its right edge.
+TEST_F(BallScenes, IntroductionDrawsALongLineWhole) {
+  write(kIntroFile, std::string(1500, 'W') + "\n");
+  g_scripts.objectScript.store(0, 33);
+  sceneIntroduction00300000();
+  int ink = 0;
+  for (std::uint32_t p : snapshot(3000, 52, 3270, 62)) ink += p != 0;
+  EXPECT_GT(ink, 0) << "the line reaches the window's right part";
+  EXPECT_EQ(g_processSink.shell.size(), 1u);
+}
+
 TEST_F(BallScenes, IntroductionWithoutItsFile) {
   g_scripts.objectScript.store(0, 33);
   ConsoleCapture console;

@@ -87,6 +87,18 @@ TEST_F(ObjectScenes, ObjectDiscSpinsAtTheObjectPoint) {
   EXPECT_EQ(readScreenPixel(148, 1322), rgb(153, 255, 153));
 }
 
+// 站在 with 圆盘 as object: one spin at the object point, three in the hand (white, radius 1.6).
+TEST_F(ObjectScenes, StandingOnTheDiscSpinsFourTimes) {
+  script(g_scripts.objectScript, {65, 66, 67, 68});
+  g_blackboard.paperManHandX = 2.5f, g_blackboard.paperManHandY = 0, g_blackboard.paperManHandZ = 1;  // disc at (0.3, -1, -5)
+  for (int i = 0; i < 4; ++i) sceneDisc00300000();
+  EXPECT_EQ(g_blackboard.modelSpinAngle, 6000.0f);
+  EXPECT_EQ(budget(SceneId::sceneDisc00300000), 16);
+  EXPECT_EQ(g_scripts.objectCursor, 4);
+  EXPECT_EQ(glPixel(636, 200), rgb(255, 255, 255));
+  EXPECT_EQ(glPixel(636, 300), kGlClearColour);
+}
+
 TEST_F(ObjectScenes, DiscCodesWithTheBudgetSpentOrOutsideTheTable) {
   struct Case {
     std::function<void()> scene;

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "common/console.h"
 #include "lexicon/lexicon_state.h"
+#include "platform/timing.h"
 #include "scenes/hand_points.h"
 #include "scenes/three_d/origin_trace.h"
 #include "scenes/three_d/paper_tube_man_scene.h"
@@ -553,6 +556,88 @@ TEST_F(TubePoses, GripAndRisePublishTheRightWrist) {
   EXPECT_EQ(g_blackboard.paperManHandX, static_cast<float>(ox));
   EXPECT_EQ(poses.back().translateY, 3.0f);
   EXPECT_EQ(g_blackboard.stepSync, 0);
+}
+
+// Sentences played as the dispatch plays them: the word loop's call of each noun (index 0),
+// then rounds of the subject's step followed by the object's.
+class TubeRoads : public TubePoses {
+ protected:
+  void writeScripts(std::initializer_list<std::int32_t> codes) {
+    int i = 0;
+    for (std::int32_t c : codes) {
+      g_scripts.subjectScript.store(i, c);
+      g_scripts.objectScript.store(i, c);
+      ++i;
+    }
+  }
+  // One call of each scene: the subject's first.
+  std::size_t round(void (*object)()) {
+    const std::size_t before = poses.size();
+    scenePaperTubeMan00100000();
+    const std::size_t drawn = poses.size() - before;
+    object();
+    return drawn;
+  }
+};
+
+TEST_F(TubeRoads, ThePaperTubeManTakesTheSmallBall) {
+  writeScripts({0, 1, 2, 3, 4, 5, 6, 7, 8});
+  round(sceneSmallBall00300000);  // the word loop: index 0 of both
+  const std::size_t drawn[] = {43, 2, 1, 1, 1, 2, 2, 0};  // the man's pictures at indices 1-8
+  for (int index = 1; index <= 8; ++index) {
+    SCOPED_TRACE(index);
+    ConsoleCapture console;
+    const PaceRecord before = paceRecord();
+    const bool objectsTurn = index >= 6;  // the man has handed the turn back
+    EXPECT_EQ(round(sceneSmallBall00300000), drawn[index - 1]);
+    EXPECT_EQ(g_blackboard.stepSync, 1) << "the ball takes its turn";
+    if (index == 6) EXPECT_NE(console.bytes().find("jjjjjjjjjjjjjjjj----pX0"), std::string::npos);
+    if (objectsTurn) EXPECT_GE(paceRecord().totalCount - before.totalCount, 180000000u) << "a ball at the hand";
+  }
+  // The hand point of the rise: the right wrist beside the standing point after the walk.
+  const Point3 s = tubeStandingPoint({g_blackboard.posX0, g_blackboard.posY0, g_blackboard.posZ0}, g_threeDScenes.walk);
+  EXPECT_NEAR(g_blackboard.paperManHandX, s.x + 0.07203, 1e-5);
+  EXPECT_EQ(g_scripts.subjectCursor, 9);
+  EXPECT_EQ(g_scripts.objectCursor, 9);
+  // The rest of the rounds play the zeros after the script and spend the budgets.
+  for (int r = 9; r <= 20; ++r) round(sceneSmallBall00300000);
+  EXPECT_EQ(budget(), 0);
+  EXPECT_EQ(g_blackboard.budgets[static_cast<std::size_t>(SceneId::sceneSmallBall00300000)], 0);
+}
+
+TEST_F(TubeRoads, ThePaperTubeManSpinsTheStick) {
+  writeScripts({57, 58, 59, 60});
+  ConsoleCapture console;
+  round(sceneStick00300000);  // 57 of both
+  console.take();
+  round(sceneStick00300000);  // 58: the man publishes his hand tip, the stick prints it
+  const SceneBlackboard& b = g_blackboard;
+  char hand[200];
+  std::snprintf(hand, sizeof hand, "=====pX0 xx=====%g=====pX0 xx=====%g=====pX0 xx=====%g=====-----=====",
+                static_cast<double>(b.paperManHandX), static_cast<double>(b.paperManHandY),
+                static_cast<double>(b.paperManHandZ));
+  EXPECT_NE(console.take().find(hand), std::string::npos);
+  round(sceneStick00300000);
+  round(sceneStick00300000);
+  EXPECT_EQ(b.modelSpinAngle, 600.0f);
+}
+
+TEST_F(TubeRoads, ThePaperTubeManTurnsASomersault) {
+  writeScripts({31, 32, 33});
+  round(sceneSomersault00300000);  // 31: the object writes the signature and takes its turn
+  EXPECT_EQ(round(sceneSomersault00300000), 28u);  // 32: the man finds the turn and somersaults
+  EXPECT_EQ(round(sceneSomersault00300000), 0u);
+  EXPECT_EQ(g_blackboard.pose.kind, 0);  // 33 cleared the signature
+}
+
+TEST_F(TubeRoads, ThePaperTubeManStandsOnTheDisc) {
+  writeScripts({65, 66, 67, 68});
+  round(sceneDisc00300000);
+  EXPECT_EQ(poses.size(), 20u);  // the balance, ten passes of two
+  for (int r = 0; r < 3; ++r) round(sceneDisc00300000);
+  EXPECT_EQ(poses.size(), 20u + 3 * 10);
+  // The disc spins 1000 frames a step, the man turns 160 degrees with each of 66-68.
+  EXPECT_NEAR(g_blackboard.modelSpinAngle, 6000.0f + 480.0f, 0.01f);
 }
 
 }  // namespace
