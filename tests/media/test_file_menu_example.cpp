@@ -1,4 +1,4 @@
-// The file menu example end to end in the process: 纸筒人看文件 with "3" typed into the main
+// The media examples end to end in the process: 纸筒人看文件 with "3" typed into the main
 // window draws the file menu while the sentence is parsed, opens "d:\朔弥.doc" once, and the
 // run's final wait ends at once although the menu took the quit message.
 #include <gtest/gtest.h>
@@ -34,6 +34,38 @@ TEST_F(FileMenuExample, TypedThreeOpensTheDocumentAndTheRunEnds) {
   EXPECT_LT(g_blackboard.budgets[static_cast<std::size_t>(SceneId::sceneFile00300000)], 20);
   EXPECT_EQ(pumpUntilQuit(), 0);
   g_mainInput.reset();
+}
+
+}  // namespace
+}  // namespace kesu::scene_test
+
+namespace kesu::scene_test {
+namespace {
+
+using DuckSongSentence = SceneTest;
+
+// 纸筒人唱鸭歌: the man's step and the song's step in the rounds of the same sentence; the song
+// is spoken once (its 38), and nothing is left of the script.
+TEST_F(DuckSongSentence, TheManActsAndTheSongIsSpokenOnce) {
+  write(kSubjectFile, "0,0,");
+  write(kObjectFile, "0,0,");
+  write(utf8(u8"应答信号.txt"), "2");
+  write(utf8(u8"标注参数0.txt"), "3,");
+  write(utf8(u8"标注0.txt"), "纸筒人_ss00100000n$唱_ss00200000v$鸭歌_ss00300000n$");
+  g_mainInput.reset();
+  g_processSink.recording = true;
+  setUpWindows();
+  ConsoleCapture capture;
+  readPassage();
+  ASSERT_TRUE(preparePassage());
+  runSentenceLoop();
+  std::size_t songs = 0;
+  for (const auto& argv : g_processSink.speech)
+    songs += argv.back().find(utf8(u8"展翅向天歌")) != std::string::npos;
+  EXPECT_EQ(songs, 1u);
+  EXPECT_EQ(g_blackboard.budgets[static_cast<std::size_t>(SceneId::sceneDuckSong00300000)], 18);
+  EXPECT_LT(g_blackboard.budgets[static_cast<std::size_t>(SceneId::scenePaperTubeMan00100000)], 20);
+  EXPECT_FALSE(std::filesystem::exists(hostPath(g_settings.paths.speechScript)));
 }
 
 }  // namespace

@@ -474,6 +474,23 @@ TEST_F(MediaScenes, WallShowsItsPictureAndItsFlags) {
   EXPECT_FLOAT_EQ(g_blackboard.pictureAngle, 42.0f);
 }
 
+// The decoded pictures are kept between loads, but a changed file is decoded afresh.
+TEST_F(MediaScenes, WallShowsTheFileAsItIsNow) {
+  writeSolidPicture("0.JPG", 255, 0, 0);
+  script(g_scripts.adverbialScript, {84, 85, 86});
+  sceneWall00500000();
+  EXPECT_EQ(glPixel(530, 522), rgb(255, 0, 0));
+  writeSolidPicture("0.JPG", 0, 255, 0);
+  sceneWall00500000();
+  EXPECT_EQ(glPixel(530, 522), rgb(0, 255, 0));
+  std::filesystem::remove(path("0.JPG"));
+  console.take();
+  sceneWall00500000();
+  const std::string out = console.take();
+  EXPECT_EQ(out.substr(out.find('x')), std::string(60, 'x'));
+  EXPECT_EQ(g_blackboard.pictureTexture, 0);
+}
+
 TEST_F(MediaScenes, WallBeforeItsVerbLeavesEightyFourUnplayed) {
   g_lexicon.numeralValue = 2;
   sceneWall00500000();  // the script still holds 0: the numeral is cleared, the cursor moves
