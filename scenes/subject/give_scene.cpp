@@ -70,12 +70,7 @@ int strideOf(const GiveMember& m) {
 }
 
 // The object-sync reset of the member's steps.
-void resetSync(const GiveMember& m) {
-  SceneBlackboard& b = g_blackboard;
-  if (m.resetsSyncFloat) b.objectSyncFloat = 0;
-  b.objectSync = b.objectSyncBase * b.objectSyncFactor;
-  b.stepSync = 0;
-}
+void resetSync(const GiveMember& m) { resetObjectSyncAndTurn(/*keepFloat=*/!m.resetsSyncFloat); }
 
 void publishCarryWalk(int stride) {
   SceneBlackboard& b = g_blackboard;

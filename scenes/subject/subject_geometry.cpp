@@ -104,11 +104,9 @@ StandingHands standingHandPoints(int x, int y) {
           forwardChain(x, y, 1.53, 1.4, kHoldingHandAngle, 6)};
 }
 
-void resetObjectSyncAndTurn() {
-  SceneBlackboard& b = g_blackboard;
-  b.objectSyncFloat = 0;
-  b.objectSync = b.objectSyncBase * b.objectSyncFactor;
-  b.stepSync = 0;
+void resetObjectSyncAndTurn(bool keepFloat) {
+  resetObjectSync(keepFloat);
+  g_blackboard.stepSync = 0;
 }
 
 bool passGuard(FlagGuard guard) {
@@ -127,7 +125,7 @@ bool passGuard(FlagGuard guard) {
   if (clearsPartner) b.partnerReady = 0;
   b.receiverReady = 0;
   b.stepSync = 0;
-  b.objectSync = b.objectSyncBase * b.objectSyncFactor;
+  resetObjectSync(/*keepFloat=*/true);
   return true;
 }
 

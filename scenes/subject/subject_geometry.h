@@ -86,9 +86,9 @@ StandingHands standingHandPoints(int x, int y);
 inline constexpr double kHoldingHandAngle = 1.57 + 0.11;
 inline constexpr double kStandingLeftHand = 1.6 - 1.57;
 
-// The object-sync reset: objectSyncFloat = 0, objectSync = objectSyncBase * objectSyncFactor
-// (0), stepSync = 0.
-void resetObjectSyncAndTurn();
+// The object-sync reset: objectSyncFloat = 0 (unless `keepFloat`), objectSync = objectSyncBase *
+// objectSyncFactor (0), stepSync = 0.
+void resetObjectSyncAndTurn(bool keepFloat = false);
 
 // The flag guards of the give and call steps. A guard that holds clears its flags and sets
 // objectSync to its reset value; one that fails changes nothing.

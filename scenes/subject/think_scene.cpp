@@ -150,8 +150,7 @@ void carrySetUp() {
   b.objectY = 700;
   s.legStart = 8;
   s.legHalf = legHalfFrom(b.subjectX, b.objectX, b.stepLength);
-  b.objectSync = b.objectSyncBase * b.objectSyncFactor;
-  b.stepSync = 0;
+  resetObjectSyncAndTurn(/*keepFloat=*/true);
 }
 
 int handBaseX(HandBase base) {
@@ -251,8 +250,7 @@ void actThinkCode(const ThinkMember& m, std::int32_t code) {
       if (turn) {
         toWalkEnd();
         drawPose(m, SubjectPose::Grasp, b.subjectX, b.subjectY);
-        b.objectSync = b.objectSyncBase * b.objectSyncFactor;
-        b.stepSync = 0;
+        resetObjectSyncAndTurn(/*keepFloat=*/true);
         const HandPoint left = forwardChain(b.subjectX, b.subjectY, 1.5, 1.57, kHoldingHandAngle);
         const HandPoint right = mirroredChain(b.subjectX, b.subjectY, 2.43, 2.0, 2.0 - 1.57, 6);
         b.leftHandX = left.x, b.leftHandY = left.y;
@@ -265,8 +263,7 @@ void actThinkCode(const ThinkMember& m, std::int32_t code) {
       if (turn) {
         toWalkEnd();
         drawPose(m, SubjectPose::Lift, b.subjectX, b.subjectY);
-        b.objectSync = b.objectSyncBase * b.objectSyncFactor;
-        b.stepSync = 0;
+        resetObjectSyncAndTurn(/*keepFloat=*/true);
         const HandPoint left = forwardChain(b.subjectX, b.subjectY, 1.5, 1.4, kHoldingHandAngle);
         const HandPoint right = computeHandPoint(b.subjectX, b.subjectY, -1, -2.43, -2.0, -1.03, -2.33, 6);
         b.leftHandX = left.x, b.leftHandY = left.y;
@@ -277,8 +274,7 @@ void actThinkCode(const ThinkMember& m, std::int32_t code) {
     case 7:  // the put-down pose blinks (the labels follow at every call, below)
       if (turn) {
         toWalkEnd();
-        b.objectSync = b.objectSyncBase * b.objectSyncFactor;
-        b.stepSync = 0;
+        resetObjectSyncAndTurn(/*keepFloat=*/true);
         drawPose(m, SubjectPose::Hold, b.subjectX, b.subjectY);
         drawPose(m, SubjectPose::Hold, b.subjectX, b.subjectY);
       }

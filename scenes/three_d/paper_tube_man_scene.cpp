@@ -402,11 +402,7 @@ void holdUp(const TubeCall& t, bool turned) {
 // --- the take, the salute and the stand ---
 
 // The hand-over value back at rest (and with `alsoFloat` its float companion).
-void resetObjectSyncValue(bool alsoFloat) {
-  SceneBlackboard& b = g_blackboard;
-  b.objectSync = b.objectSyncBase * b.objectSyncFactor;
-  if (alsoFloat) b.objectSyncFloat = 0;
-}
+void resetObjectSyncValue(bool alsoFloat) { resetObjectSync(/*keepFloat=*/!alsoFloat); }
 
 
 // The right-wrist point of the take, in the figure's model coordinates, with the stride as
