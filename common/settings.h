@@ -21,6 +21,20 @@ struct PathTable {
   std::string subjectPosition = "d:\\图形主位置.txt";
   std::string speechSync = "d:\\语音同步.txt";
   std::string introduction = "d:\\简介.txt";  // shown by the introduction scene and the file menu
+  // Media, documents and the sibling program, handed to the desktop's opener (never read).
+  std::string musicFile = "d:\\Kalimba.Mp3";
+  std::string videoFile = "d:\\Wildlife.WMV";
+  std::string menuVideoFile = "d:\\wildlife.WMV";
+  std::string danceVideoFile = "d:\\QlDownload\\C哩C哩广场舞 高清(480P).QLV";
+  std::string rulesFile = "d:\\规则.txt";
+  std::string documentFile = "d:\\朔弥.doc";
+  std::string pictureFile = "d:\\林遥.jpg";
+  std::string secondPictureFile = "d:\\88.png.jpg";
+  std::string siblingProgram = "d:\\kesu00cd - 副本0\\x64\\Release\\kesu00cd.exe";
+  // Pictures shown as textures on the picture wall and the mural.
+  std::string wallPicture = "d:\\0.JPG";
+  std::string muralPicture88 = "d:\\88.JPG";
+  std::string muralPictureLinYao = "d:\\林遥.JPG";
   // Sentence libraries, the knowledge file and their record counters (working directory).
   std::string baBeiLibrary = "把被句库.txt";
   std::string subjectlessLibrary = "无主句库.txt";

@@ -13,10 +13,16 @@ SceneBlackboard::SceneBlackboard() : texturedWall(drawTexturedWall) {
 
 void SceneBlackboard::reset() { *this = SceneBlackboard{}; }
 
-void resetObjectSync() {
-  g_blackboard.objectSyncFloat = 0;
+void resetObjectSync(bool keepFloat) {
+  if (!keepFloat) g_blackboard.objectSyncFloat = 0;
   g_blackboard.objectSync = static_cast<std::int32_t>(static_cast<std::int64_t>(g_blackboard.objectSyncBase) *
                                                       g_blackboard.objectSyncFactor);
+}
+
+void startWalkerAtSubject() {
+  g_blackboard.stepLength = 20;
+  g_blackboard.walkerX = g_blackboard.subjectX;
+  g_blackboard.walkerY = g_blackboard.subjectY;
 }
 
 }  // namespace kesu

@@ -152,7 +152,12 @@ struct SceneBlackboard {
 extern SceneBlackboard g_blackboard;
 
 // The object hand-over reset: objectSyncFloat := 0; objectSync := objectSyncBase x
-// objectSyncFactor (0 x 9 in every run).
-void resetObjectSync();
+// objectSyncFactor (0 x 9 in every run). With `keepFloat` only objectSync goes back to its rest
+// value and objectSyncFloat is left as it is.
+void resetObjectSync(bool keepFloat = false);
+
+// The walk preset of the scenes whose walker starts where the subject stands: stepLength := 20,
+// walker point := subject point.
+void startWalkerAtSubject();
 
 }  // namespace kesu

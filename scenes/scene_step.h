@@ -19,8 +19,11 @@
 // of the next step.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 
 #include "platform/gdi.h"
 #include "platform/opengl.h"
@@ -93,6 +96,25 @@ struct SceneCases {
 
 // Runs one scene step of `id` with the scene's cases.
 void runSceneStep(SceneId id, const SceneCases& cases);
+
+// A scene family is one table of members (each with its `id`) and one function that makes a
+// member's cases. The cases of member `index`, made for the whole table once, on first use
+// (the cases keep references to their member, so the table must be static).
+template <const auto& Members, auto CasesOf>
+const SceneCases& memberCases(std::size_t index) {
+  static const auto cases = [] {
+    std::array<SceneCases, std::size(Members)> c;
+    for (std::size_t i = 0; i < c.size(); ++i) c[i] = CasesOf(Members[i]);
+    return c;
+  }();
+  return cases[index];
+}
+
+// Runs one scene step of member `index` of a scene family's table.
+template <const auto& Members, auto CasesOf>
+void runMemberStep(std::size_t index) {
+  runSceneStep(Members[index].id, memberCases<Members, CasesOf>(index));
+}
 
 // --- the stages of the step, for scenes whose frame needs them one by one ---
 

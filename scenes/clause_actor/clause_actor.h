@@ -16,6 +16,7 @@
 #include <limits>
 
 #include "scenes/blackboard.h"
+#include "scenes/board_pair.h"
 #include "scenes/scene_step.h"
 #include "scenes/stick_poses.h"
 #include "scenes/walk.h"
@@ -54,25 +55,18 @@ void drawFrontPose(const SceneCall& call, const StickPose& pose, int x, int y);
 
 // --- pairs of the blackboard ---
 
-// Two coordinates of the blackboard that belong together (a position, a stand point).
-struct BoardPair {
-  std::int32_t SceneBlackboard::*x = nullptr;
-  std::int32_t SceneBlackboard::*y = nullptr;
-  std::int32_t& bx() const { return g_blackboard.*x; }
-  std::int32_t& by() const { return g_blackboard.*y; }
-  bool isZero() const { return bx() == 0 && by() == 0; }
-};
-
-inline constexpr BoardPair kSubjectPair{&SceneBlackboard::subjectX, &SceneBlackboard::subjectY};
-inline constexpr BoardPair kClause2SubjectPair{&SceneBlackboard::clause2SubjectX, &SceneBlackboard::clause2SubjectY};
-inline constexpr BoardPair kClause3SubjectPair{&SceneBlackboard::clause3SubjectX, &SceneBlackboard::clause3SubjectY};
-inline constexpr BoardPair kObjectPair{&SceneBlackboard::objectX, &SceneBlackboard::objectY};
-inline constexpr BoardPair kObject2Pair{&SceneBlackboard::object2X, &SceneBlackboard::object2Y};
-inline constexpr BoardPair kObject3Pair{&SceneBlackboard::object3X, &SceneBlackboard::object3Y};
-inline constexpr BoardPair kWalkerPair{&SceneBlackboard::walkerX, &SceneBlackboard::walkerY};
-inline constexpr BoardPair kClause3WalkerPair{&SceneBlackboard::clause3WalkerX, &SceneBlackboard::clause3WalkerY};
-inline constexpr BoardPair kPutDownPair{&SceneBlackboard::putDownX, &SceneBlackboard::putDownY};
-inline constexpr BoardPair kCarryTargetPair{&SceneBlackboard::carryTargetX, &SceneBlackboard::carryTargetY};
+// The pairs (a position, a stand point) are the blackboard pairs of scenes/board_pair.h.
+using kesu::BoardPair;
+using kesu::kCarryTargetPair;
+using kesu::kClause2SubjectPair;
+using kesu::kClause3SubjectPair;
+using kesu::kClause3WalkerPair;
+using kesu::kObject2Pair;
+using kesu::kObject3Pair;
+using kesu::kObjectPair;
+using kesu::kPutDownPair;
+using kesu::kSubjectPair;
+using kesu::kWalkerPair;
 
 // --- shared computations ---
 
@@ -86,8 +80,6 @@ void placeRightHand(double x, double y, double upperArm, double forearm, double 
 // The hand points of an offerOutPose figure whose hip is at (x, y): the left point from its
 // held-out arm, the right point from its hanging arm.
 void placeOfferHands(double x, double y);
-// objectSync back to its rest value (objectSyncBase x objectSyncFactor).
-void restObjectSync();
 // The carry values for the object scenes that replay a carry walk: from pace 8 up to the step
 // total of the walk made last, with the stride `stride`.
 void publishCarryWalk(int stride);

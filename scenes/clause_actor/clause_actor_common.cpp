@@ -39,8 +39,6 @@ void placeOfferHands(double x, double y) {
   g_blackboard.rightHandY = right.y;
 }
 
-void restObjectSync() { g_blackboard.objectSync = g_blackboard.objectSyncBase * g_blackboard.objectSyncFactor; }
-
 void publishCarryWalk(int stride) {
   g_blackboard.carryWalkFrom = 8;
   g_blackboard.carryWalkTo = g_blackboard.walkStepTotal;

@@ -212,7 +212,7 @@ void takeCode(SceneCall& call, const Member& m) {
         restoreIfMember(m);
         pose(stoopPose);
         if (!uprightAlways) pose(uprightReachPose);
-        restObjectSync();
+        resetObjectSync(/*keepFloat=*/true);
         leftHand(0.1 * 15, 1.57, 0.11);
         rightHand(2.43, 2.0, 2.0);
       }
@@ -226,7 +226,7 @@ void takeCode(SceneCall& call, const Member& m) {
         restoreIfMember(m);
         pose(uprightReachPose);
         if (carry && m.restoresStandPoint) pose(uprightReachPose);  // the raised figure stays
-        restObjectSync();
+        resetObjectSync(/*keepFloat=*/true);
         leftHand(0.1 * 15, 1.4, 0.11);
         rightHand(2.43, 2.0, 2.6, 3.9);
       }
@@ -235,7 +235,7 @@ void takeCode(SceneCall& call, const Member& m) {
     case 7:
       if (call.takeBudget() && takeSync()) {
         restoreIfMember(m);
-        restObjectSync();
+        resetObjectSync(/*keepFloat=*/true);
         pose(standPose);
         pose(standPose);
       }
@@ -263,7 +263,7 @@ void takeCode(SceneCall& call, const Member& m) {
         pose(standPose);
       } else if (takeSync()) {
         pose(standPose);
-        restObjectSync();
+        resetObjectSync(/*keepFloat=*/true);
         publishCarryWalk(strideOf(m));
       }
       return;
@@ -276,7 +276,7 @@ void carryWalk(SceneCall& call, const Member& m) {
   if (!call.takeBudget()) return;
   if (takeSync()) {
     publishCarryWalk(strideOf(m));
-    restObjectSync();
+    resetObjectSync(/*keepFloat=*/true);
     ActorWalk w{.startX = standX(m), .startY = standY(m), .targetX = m.carryTarget.bx(),
                 .targetY = m.carryTarget.by(), .stride = strideOf(m)};
     if (m.carryFallsBack && m.carryTarget.isZero()) {
@@ -324,7 +324,7 @@ void pickUpInPlace(SceneCall& call, const Member& m) {
     case 13:
       if (!acts) return;
       pose(stoopPose);
-      restObjectSync();
+      resetObjectSync(/*keepFloat=*/true);
       placeLeftHand(x, y, 0.1 * 15, 1.57, 0.11);
       placeRightHand(260, 700, 2.43, 2.0, 2.0);  // a figure at a fixed point, whatever the actor pair
       pose(stoopPose);
@@ -355,7 +355,7 @@ bool takeHandOverSignal(int code) {
   if (!holds) return false;
   b.partnerReady = b.receiverReady = b.stepSync = 0;
   if (code == 12 || code == 13) b.fruitReady = 0;
-  restObjectSync();
+  resetObjectSync(/*keepFloat=*/true);
   return true;
 }
 

@@ -95,7 +95,7 @@ void objectFigureCode(SceneCall& call, const ObjectFigureMember& m) {
     case 13:
       if (raiseWhenTaken()) {
         if (m.full) pose(stoopPose);
-        restObjectSync();
+        resetObjectSync(/*keepFloat=*/true);
         if (m.full) {
           placeLeftHand(x, y, 0.1 * 15, 1.57, 0.11);
           placeRightHand(x, y, 2.43, 2.0, 2.0);
@@ -212,7 +212,7 @@ void drinkerCode(SceneCall& call) {
       return;
     case 5:
       if (takeSync()) {
-        restObjectSync();
+        resetObjectSync(/*keepFloat=*/true);
         placeLeftHand(kHolderX, kHolderY, 0.1 * 15, 1.57, 0.11);
         placeRightHand(kHolderX, kHolderY, 2.43, 2.0, 2.0);
       }

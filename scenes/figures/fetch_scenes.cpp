@@ -383,14 +383,7 @@ const FetchMember kFetchMembers[] = {
      spriteOwn},
 };
 
-void runFetchMember(int index) {
-  static const std::array<SceneCases, std::size(kFetchMembers)> cases = [] {
-    std::array<SceneCases, std::size(kFetchMembers)> c;
-    for (std::size_t i = 0; i < c.size(); ++i) c[i] = fetchCases(kFetchMembers[i]);
-    return c;
-  }();
-  runSceneStep(kFetchMembers[index].id, cases[static_cast<std::size_t>(index)]);
-}
+void runFetchMember(int index) { runMemberStep<kFetchMembers, fetchCases>(static_cast<std::size_t>(index)); }
 
 }  // namespace
 

@@ -93,4 +93,12 @@ void setRightHand(int x, int y, const ArmChain& chain) {
   g_blackboard.rightHandY = p.y;
 }
 
+void showStepCounters(std::int32_t code) {
+  if (code == 3) countActionPhase();
+  if (code == 7) {
+    showActionCount(50, 500);
+    showElapsedTime(50, 550);
+  }
+}
+
 }  // namespace kesu

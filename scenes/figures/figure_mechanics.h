@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "scenes/blackboard.h"
+#include "scenes/board_pair.h"
 #include "scenes/hand_points.h"
 #include "scenes/stick_figures.h"
 #include "scenes/walk.h"
@@ -27,23 +28,6 @@ enum class FigureDrawer { Profile, InPen, Yellow };
 // Draws `pose` once with its hip at (x, y) into the newest scene window.
 void drawFigure(FigureDrawer drawer, const StickPose& pose, int x, int y);
 
-// A pair of blackboard values that holds a figure's standing point (or role position).
-struct BoardPair {
-  std::int32_t SceneBlackboard::*x;
-  std::int32_t SceneBlackboard::*y;
-  std::int32_t getX() const { return g_blackboard.*x; }
-  std::int32_t getY() const { return g_blackboard.*y; }
-  void set(std::int32_t px, std::int32_t py) const {
-    g_blackboard.*x = px;
-    g_blackboard.*y = py;
-  }
-};
-inline constexpr BoardPair kWalkerPair{&SceneBlackboard::walkerX, &SceneBlackboard::walkerY};
-inline constexpr BoardPair kPutDownPair{&SceneBlackboard::putDownX, &SceneBlackboard::putDownY};
-inline constexpr BoardPair kSubjectPair{&SceneBlackboard::subjectX, &SceneBlackboard::subjectY};
-inline constexpr BoardPair kClause2SubjectPair{&SceneBlackboard::clause2SubjectX, &SceneBlackboard::clause2SubjectY};
-inline constexpr BoardPair kObjectPair{&SceneBlackboard::objectX, &SceneBlackboard::objectY};
-inline constexpr BoardPair kObject2Pair{&SceneBlackboard::object2X, &SceneBlackboard::object2Y};
 
 // A walk of a figure from its start toward (or, in the back sense, away from) a reference
 // point. The figure is drawn in the walking pose at every pace and erased at once; a final
@@ -90,6 +74,10 @@ struct PlaceArgs {
 };
 bool eraseStandingFigure(FigureDrawer drawer, const StickPose& pose, const BoardPair& pair,
                          std::optional<PlaceArgs> place);
+
+// The counters after a step code of the sprite and partner scenes: code 3 counts an acted
+// phase, code 7 shows the action count at (50, 500) and the elapsed time at (50, 550).
+void showStepCounters(std::int32_t code);
 
 // stepSync := 0 when it is 1.
 void clearStepSync();

@@ -129,11 +129,7 @@ void partnerAct(SceneCall& call) {
       default: break;  // 0
     }
   }
-  if (code == 3) countActionPhase();
-  if (code == 7) {
-    showActionCount(50, 500);
-    showElapsedTime(50, 550);
-  }
+  showStepCounters(code);
 }
 
 const SceneCases kPartnerCases = {

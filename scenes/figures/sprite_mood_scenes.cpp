@@ -144,11 +144,7 @@ void moodAct(const MoodSprite& m, SceneCall& call) {
       default: break;  // 0, 9, 10, 11, 13
     }
   }
-  if (code == 3) countActionPhase();
-  if (code == 7) {
-    showActionCount(50, 500);
-    showElapsedTime(50, 550);
-  }
+  showStepCounters(code);
 }
 
 SceneCases moodCases(const MoodSprite& m) {
@@ -170,11 +166,7 @@ SceneCases moodCases(const MoodSprite& m) {
   };
 }
 
-void runMoodSprite(int index) {
-  static const SceneCases cases[] = {moodCases(kMoodSprites[0]), moodCases(kMoodSprites[1]),
-                                     moodCases(kMoodSprites[2]), moodCases(kMoodSprites[3])};
-  runSceneStep(kMoodSprites[index].id, cases[index]);
-}
+void runMoodSprite(int index) { runMemberStep<kMoodSprites, moodCases>(static_cast<std::size_t>(index)); }
 
 // --- the sprite as the pivot of 让/使: it receives, then eats frame by frame ---
 

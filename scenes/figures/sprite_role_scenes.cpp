@@ -144,11 +144,7 @@ void roleSpriteAct(const RoleSprite& m, SceneCall& call) {
       default: break;  // 9, 10, 12, 13
     }
   }
-  if (code == 3) countActionPhase();
-  if (code == 7) {
-    showActionCount(50, 500);
-    showElapsedTime(50, 550);
-  }
+  showStepCounters(code);
 }
 
 SceneCases roleSpriteCases(const RoleSprite& m) {
@@ -166,11 +162,7 @@ SceneCases roleSpriteCases(const RoleSprite& m) {
   };
 }
 
-void runRoleSprite(int index) {
-  static const SceneCases cases[] = {roleSpriteCases(kRoleSprites[0]), roleSpriteCases(kRoleSprites[1]),
-                                     roleSpriteCases(kRoleSprites[2])};
-  runSceneStep(kRoleSprites[index].id, cases[index]);
-}
+void runRoleSprite(int index) { runMemberStep<kRoleSprites, roleSpriteCases>(static_cast<std::size_t>(index)); }
 
 }  // namespace
 

@@ -115,9 +115,7 @@ const SceneCases kStrikerCases = {
     .presets =
         [](SceneCall&) {
           SceneBlackboard& b = g_blackboard;
-          b.stepLength = 20;
-          b.walkerX = b.subjectX;
-          b.walkerY = b.subjectY;
+          startWalkerAtSubject();
           b.walkStride = 20;
         },
     .stillPicture = {},
@@ -163,11 +161,7 @@ SceneCases struckCases(const StruckMember& m) {
   };
 }
 
-void runStruck(int index) {
-  static const SceneCases cases[] = {struckCases(kStruckMembers[0]), struckCases(kStruckMembers[1]),
-                                     struckCases(kStruckMembers[2])};
-  runSceneStep(kStruckMembers[index].id, cases[index]);
-}
+void runStruck(int index) { runMemberStep<kStruckMembers, struckCases>(static_cast<std::size_t>(index)); }
 
 // --- the robot ---
 

@@ -174,8 +174,7 @@ SceneCases appleCases(const AppleSubjectMember& m) {
           [kind = m.kind](SceneCall&) {
             SceneBlackboard& b = g_blackboard;
             if (kind != AppleKind::Clause) {
-              b.stepLength = 20;
-              b.walkerX = b.subjectX, b.walkerY = b.subjectY;
+              startWalkerAtSubject();
             }
             if (kind != AppleKind::Statement) b.walkStride = 20;
           },
@@ -318,11 +317,7 @@ SceneCases elephantCases(bool question) {
       .budgetRule = BudgetRule::Guarded,
       .earlyPresets = {},
       .presets =
-          [](SceneCall&) {
-            SceneBlackboard& b = g_blackboard;
-            b.stepLength = 20;
-            b.walkerX = b.subjectX, b.walkerY = b.subjectY;
-          },
+          [](SceneCall&) { startWalkerAtSubject(); },
       .stillPicture = {},
   };
 }
@@ -336,11 +331,7 @@ const SceneCases kAntNestCases = {
     .stillPicture = {},
 };
 
-void playApple(std::size_t member) {
-  static const std::array<SceneCases, 3> cases = {appleCases(kAppleMembers[0]), appleCases(kAppleMembers[1]),
-                                                  appleCases(kAppleMembers[2])};
-  runSceneStep(kAppleMembers[member].id, cases[member]);
-}
+void playApple(std::size_t member) { runMemberStep<kAppleMembers, appleCases>(member); }
 
 }  // namespace
 

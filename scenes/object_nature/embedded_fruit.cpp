@@ -415,14 +415,7 @@ SceneCases casesOf(const EmbeddedMember& m) {
   };
 }
 
-void play(std::size_t member) {
-  static const std::array<SceneCases, kMembers.size()> cases = [] {
-    std::array<SceneCases, kMembers.size()> c;
-    for (std::size_t i = 0; i < kMembers.size(); ++i) c[i] = casesOf(kMembers[i]);
-    return c;
-  }();
-  runSceneStep(kMembers[member].id, cases[member]);
-}
+void play(std::size_t member) { runMemberStep<kMembers, casesOf>(member); }
 
 }  // namespace
 

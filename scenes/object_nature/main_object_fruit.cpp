@@ -219,14 +219,7 @@ SceneCases casesOf(const MainFruitMember& m) {
   };
 }
 
-void play(int member) {
-  static const std::array<SceneCases, kMembers.size()> cases = [] {
-    std::array<SceneCases, kMembers.size()> c;
-    for (std::size_t i = 0; i < kMembers.size(); ++i) c[i] = casesOf(kMembers[i]);
-    return c;
-  }();
-  runSceneStep(kMembers[static_cast<std::size_t>(member)].id, cases[static_cast<std::size_t>(member)]);
-}
+void play(int member) { runMemberStep<kMembers, casesOf>(static_cast<std::size_t>(member)); }
 
 }  // namespace
 

@@ -72,8 +72,7 @@ SceneCases autumnCases(bool adverbial) {
             SceneBlackboard& b = g_blackboard;
             if (adverbial) b.subjectX = 1000, b.subjectY = 600;
             b.objectX = 1000, b.objectY = 600;
-            b.stepLength = 20;
-            b.walkerX = b.subjectX, b.walkerY = b.subjectY;
+            startWalkerAtSubject();
           },
       .stillPicture = {},
   };
@@ -122,8 +121,7 @@ const SceneCases kFallingAppleCases = {
     .presets =
         [](SceneCall&) {
           SceneBlackboard& b = g_blackboard;
-          b.stepLength = 20;
-          b.walkerX = b.subjectX, b.walkerY = b.subjectY;
+          startWalkerAtSubject();
           b.walkStride = b.stepLength;
         },
     .stillPicture = {},
@@ -285,11 +283,7 @@ const SceneCases kQuestionTreeCases = {
     .budgetRule = BudgetRule::Guarded,
     .earlyPresets = {},
     .presets =
-        [](SceneCall&) {
-          SceneBlackboard& b = g_blackboard;
-          b.stepLength = 20;
-          b.walkerX = b.subjectX, b.walkerY = b.subjectY;
-        },
+        [](SceneCall&) { startWalkerAtSubject(); },
     .stillPicture = {},
 };
 

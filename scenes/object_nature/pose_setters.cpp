@@ -91,13 +91,8 @@ SceneCases casesOf(const PoseSetter& s) {
 }
 
 void play(std::size_t setter) {
-  static const std::array<SceneCases, kSetters.size()> cases = [] {
-    std::array<SceneCases, kSetters.size()> c;
-    for (std::size_t i = 0; i < kSetters.size(); ++i) c[i] = casesOf(kSetters[i]);
-    return c;
-  }();
   const PoseSetter& s = kSetters[setter];
-  runSceneStep(s.id, cases[setter]);
+  runMemberStep<kSetters, casesOf>(setter);
   if (!s.trace.empty()) consoleWrite(s.trace);
 }
 

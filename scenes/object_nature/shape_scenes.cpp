@@ -26,12 +26,6 @@ void placeTableRow() {
   b.fruitRowX = 160, b.fruitRowY = 760, b.fruitRowSpacing = 40;
 }
 
-void takeWalkerPlace() {
-  SceneBlackboard& b = g_blackboard;
-  b.stepLength = 20;
-  b.walkerX = b.subjectX, b.walkerY = b.subjectY;
-}
-
 // ---------------------------------------------------------------- the keyboard and the robot
 
 // The robot's figure for each control mode: frames, angle step, z, extra height and slant of the
@@ -66,7 +60,7 @@ const SceneCases kKeyboardCases = {
         },
     .budgetRule = BudgetRule::Guarded,
     .earlyPresets = {},
-    .presets = [](SceneCall&) { takeWalkerPlace(); },
+    .presets = [](SceneCall&) { startWalkerAtSubject(); },
     .stillPicture = {},
 };
 
@@ -118,7 +112,7 @@ SceneCases turningShapeCases(void (*frame)()) {
           },
       .budgetRule = BudgetRule::Guarded,
       .earlyPresets = {},
-      .presets = [](SceneCall&) { takeWalkerPlace(); },
+      .presets = [](SceneCall&) { startWalkerAtSubject(); },
       .stillPicture = {},
   };
 }

@@ -85,11 +85,7 @@ SceneCases subjectCases(const SubjectFruitMember& m) {
   };
 }
 
-void playSubject(std::size_t member) {
-  static const std::array<SceneCases, 3> cases = {subjectCases(kSubjectMembers[0]), subjectCases(kSubjectMembers[1]),
-                                                  subjectCases(kSubjectMembers[2])};
-  runSceneStep(kSubjectMembers[member].id, cases[member]);
-}
+void playSubject(std::size_t member) { runMemberStep<kSubjectMembers, subjectCases>(member); }
 
 // ---------------------------------------------------------------- fruit in the embedded predicate
 

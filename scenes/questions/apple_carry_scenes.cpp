@@ -275,11 +275,7 @@ SceneCases appleCases(const AppleClause& m) {
   };
 }
 
-void runAppleClause(int index) {
-  static const SceneCases cases[] = {appleCases(kAppleClauses[0]), appleCases(kAppleClauses[1]),
-                                     appleCases(kAppleClauses[2])};
-  runSceneStep(kAppleClauses[index].id, cases[index]);
-}
+void runAppleClause(int index) { runMemberStep<kAppleClauses, appleCases>(static_cast<std::size_t>(index)); }
 
 }  // namespace
 

@@ -204,12 +204,7 @@ SceneCases buyingCases(const BuyingScene& m) {
   };
 }
 
-void runBuying(int index) {
-  static const SceneCases cases[] = {buyingCases(kBuyingScenes[0]), buyingCases(kBuyingScenes[1]),
-                                     buyingCases(kBuyingScenes[2]), buyingCases(kBuyingScenes[3]),
-                                     buyingCases(kBuyingScenes[4]), buyingCases(kBuyingScenes[5])};
-  runSceneStep(kBuyingScenes[index].id, cases[index]);
-}
+void runBuying(int index) { runMemberStep<kBuyingScenes, buyingCases>(static_cast<std::size_t>(index)); }
 
 }  // namespace
 

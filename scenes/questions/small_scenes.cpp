@@ -68,10 +68,7 @@ SceneCases markCases(const MarkScene& m) {
   };
 }
 
-void runMark(int index) {
-  static const SceneCases cases[] = {markCases(kMarkScenes[0]), markCases(kMarkScenes[1])};
-  runSceneStep(kMarkScenes[index].id, cases[index]);
-}
+void runMark(int index) { runMemberStep<kMarkScenes, markCases>(static_cast<std::size_t>(index)); }
 
 // --- how many, ten minutes ---
 

@@ -187,10 +187,7 @@ SceneCases whatCases(const WhatScene& m) {
   };
 }
 
-void runWhat(int index) {
-  static const SceneCases cases[] = {whatCases(kWhatScenes[0]), whatCases(kWhatScenes[1])};
-  runSceneStep(kWhatScenes[index].id, cases[index]);
-}
+void runWhat(int index) { runMemberStep<kWhatScenes, whatCases>(static_cast<std::size_t>(index)); }
 
 }  // namespace
 

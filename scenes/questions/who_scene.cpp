@@ -279,9 +279,7 @@ const SceneCases kWhoCases = {
     .presets =
         [](SceneCall&) {
           SceneBlackboard& b = g_blackboard;
-          b.stepLength = 20;
-          b.walkerX = b.subjectX;
-          b.walkerY = b.subjectY;
+          startWalkerAtSubject();
           chooseCursor();
           b.walkStride = b.stepLength;
         },

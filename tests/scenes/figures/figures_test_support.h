@@ -3,9 +3,11 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <vector>
 
 #include "../scene_test_support.h"
 #include "lexicon/script_board.h"
+#include "scenes/blackboard.h"
 #include "platform/screen.h"
 
 namespace kesu::scene_test {
@@ -22,6 +24,23 @@ inline void writeScript(ActionScript& script, std::initializer_list<int> codes, 
   int i = from;
   for (int c : codes) script.store(i++, c);
 }
+
+// The fixture of the figure and question scene tests: both position files hold "0,0,", so the
+// scenes start from their default points.
+class FigureSceneTest : public SceneTest {
+ protected:
+  void SetUp() override {
+    SceneTest::SetUp();
+    write(kSubjectFile, "0,0,");
+    write(kObjectFile, "0,0,");
+  }
+  std::int32_t& budget(SceneId id) { return g_blackboard.budgets[static_cast<std::size_t>(id)]; }
+  // Whether the screen region (l, t)-(r, bt) is black.
+  bool regionBlank(int l, int t, int r, int bt) {
+    return differingPixels(snapshot(l, t, r, bt),
+                           std::vector<std::uint32_t>(static_cast<std::size_t>((r - l) * (bt - t)), 0)) == 0;
+  }
+};
 
 // Calls `scene` `times` times.
 template <typename F>

@@ -12,17 +12,8 @@
 namespace kesu::scene_test {
 namespace {
 
-class FetchScenes : public SceneTest {
+class FetchScenes : public FigureSceneTest {
  protected:
-  void SetUp() override {
-    SceneTest::SetUp();
-    write(kSubjectFile, "0,0,");
-    write(kObjectFile, "0,0,");
-  }
-  std::int32_t& budget(SceneId id) { return g_blackboard.budgets[static_cast<std::size_t>(id)]; }
-  bool regionBlank(int l, int t, int r, int bt) {
-    return differingPixels(snapshot(l, t, r, bt), std::vector<std::uint32_t>(static_cast<std::size_t>((r - l) * (bt - t)), 0)) == 0;
-  }
   bool blank() { return differingPixels(snapshot(0, 0, 1800, 900), std::vector<std::uint32_t>(1800 * 900, 0)) == 0; }
 };
 

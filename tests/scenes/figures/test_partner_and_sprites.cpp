@@ -11,18 +11,7 @@
 namespace kesu::scene_test {
 namespace {
 
-class PartnerAndSprites : public SceneTest {
- protected:
-  void SetUp() override {
-    SceneTest::SetUp();
-    write(kSubjectFile, "0,0,");
-    write(kObjectFile, "0,0,");
-  }
-  bool regionBlank(int l, int t, int r, int bt) {
-    return differingPixels(snapshot(l, t, r, bt),
-                           std::vector<std::uint32_t>(static_cast<std::size_t>((r - l) * (bt - t)), 0)) == 0;
-  }
-};
+class PartnerAndSprites : public FigureSceneTest {};
 
 TEST_F(PartnerAndSprites, PartnerFetchesThenReceives) {
   SceneBlackboard& b = g_blackboard;

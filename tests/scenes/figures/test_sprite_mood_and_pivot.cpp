@@ -11,17 +11,11 @@
 namespace kesu::scene_test {
 namespace {
 
-class SpriteMood : public SceneTest {
+class SpriteMood : public FigureSceneTest {
  protected:
   void SetUp() override {
-    SceneTest::SetUp();
-    write(kSubjectFile, "0,0,");
-    write(kObjectFile, "0,0,");
+    FigureSceneTest::SetUp();
     g_blackboard.stepLength = 20;
-  }
-  bool regionBlank(int l, int t, int r, int bt) {
-    return differingPixels(snapshot(l, t, r, bt),
-                           std::vector<std::uint32_t>(static_cast<std::size_t>((r - l) * (bt - t)), 0)) == 0;
   }
 };
 

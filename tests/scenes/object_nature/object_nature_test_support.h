@@ -10,12 +10,20 @@
 #include "../scene_test_support.h"
 #include "lexicon/tag_maps.h"
 #include "platform/screen.h"
+#include "platform/timing.h"
 #include "scenes/object_nature/fruit_steps.h"
 #include "scenes/object_nature/object_nature_state.h"
 #include "scenes/glyphs.h"
 #include "scenes/scene_step.h"
 
 namespace kesu::scene_test {
+
+// The pace calls and the pace total made since the delta was taken.
+struct PaceDelta {
+  PaceRecord before = paceRecord();
+  std::uint64_t calls() const { return paceRecord().calls - before.calls; }
+  std::uint64_t total() const { return paceRecord().totalCount - before.totalCount; }
+};
 
 class ObjectNatureTest : public SceneTest {
  protected:

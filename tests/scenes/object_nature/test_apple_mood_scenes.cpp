@@ -14,12 +14,6 @@ constexpr std::uint32_t kYellow = 0xFFFF00;
 
 using AppleMoodScenes = ObjectNatureTest;
 
-struct PaceDelta {
-  PaceRecord before = paceRecord();
-  std::uint64_t calls() const { return paceRecord().calls - before.calls; }
-  std::uint64_t total() const { return paceRecord().totalCount - before.totalCount; }
-};
-
 struct Member {
   void (*scene)();
   SceneId id;

@@ -15,12 +15,6 @@ constexpr std::uint32_t kViolet = 0x6400FF;
 
 using ComparisonScenes = ObjectNatureTest;
 
-struct PaceDelta {
-  PaceRecord before = paceRecord();
-  std::uint64_t calls() const { return paceRecord().calls - before.calls; }
-  std::uint64_t total() const { return paceRecord().totalCount - before.totalCount; }
-};
-
 TEST_F(ComparisonScenes, TheAppleSmashesTheStoneAndIsTheLighter) {
   const ObjectNatureSceneState& s = g_objectNatureScenes;
   parse({{"n", "苹果_ss00100500n"}, {"v", "砸烂_ss00200500v"}, {"n", "石块_ss00300500n"}});

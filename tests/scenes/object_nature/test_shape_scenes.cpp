@@ -15,12 +15,6 @@ constexpr std::uint32_t kMagenta = 0xFF00FF;
 
 using ShapeScenes = ObjectNatureTest;
 
-struct PaceDelta {
-  PaceRecord before = paceRecord();
-  std::uint64_t calls() const { return paceRecord().calls - before.calls; }
-  std::uint64_t total() const { return paceRecord().totalCount - before.totalCount; }
-};
-
 TEST_F(ShapeScenes, TheKeyboardPublishesTheModeAndTheRobotAnswersOnTheFlag) {
   SceneBlackboard& b = g_blackboard;
   g_scripts.subjectScript.store(0, 27);

@@ -17,17 +17,8 @@
 namespace kesu::scene_test {
 namespace {
 
-class BuyingScenes : public SceneTest {
+class BuyingScenes : public FigureSceneTest {
  protected:
-  void SetUp() override {
-    SceneTest::SetUp();
-    write(kSubjectFile, "0,0,");
-    write(kObjectFile, "0,0,");
-  }
-  bool regionBlank(int l, int t, int r, int bt) {
-    return differingPixels(snapshot(l, t, r, bt),
-                           std::vector<std::uint32_t>(static_cast<std::size_t>((r - l) * (bt - t)), 0)) == 0;
-  }
   // The words and quantities of 一个苹果是一元钱，六元钱买几个苹果？ as the word loop and the
   // checks leave them.
   void buyingSentence() {

@@ -14,18 +14,12 @@
 namespace kesu::scene_test {
 namespace {
 
-class CarryAndSmallScenes : public SceneTest {
+class CarryAndSmallScenes : public FigureSceneTest {
  protected:
   void SetUp() override {
-    SceneTest::SetUp();
-    write(kSubjectFile, "0,0,");
-    write(kObjectFile, "0,0,");
+    FigureSceneTest::SetUp();
     g_blackboard.stepLength = 20;
     g_blackboard.walkStride = 20;
-  }
-  bool regionBlank(int l, int t, int r, int bt) {
-    return differingPixels(snapshot(l, t, r, bt),
-                           std::vector<std::uint32_t>(static_cast<std::size_t>((r - l) * (bt - t)), 0)) == 0;
   }
   // The held apples off the picture, so that erasing them draws nothing that is looked at.
   void heldOffPicture() {
