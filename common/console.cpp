@@ -38,7 +38,7 @@ void consoleWrite(std::string_view gbk) {
     return;
   }
   if (g_console.passThroughGbk) {
-    std::fwrite(gbk.data(), 1, gbk.size(), g_console.out);
+    if (!gbk.empty()) std::fwrite(gbk.data(), 1, gbk.size(), g_console.out);
     std::fflush(g_console.out);
     return;
   }

@@ -412,16 +412,28 @@ void drawRightHand(DrawingPlan& plan, const ArmsAndHands& a) {
 }
 
 // Legs and feet: hips from the anchor, knee and ankle each one sum further, thigh and shin
-// outlines across each segment, the band points at the crotch, five toes at each ankle.
+// outlines across each segment, the band points at the crotch, five toes at each ankle. The
+// outer side of the left leg is the + side of its outlines, that of the right leg the - side.
+struct Leg {
+  Pt hip, knee, ankle, hipOuter, kneeOuter, kneeInner, midOuter, band, ankleOuter, ankleInner;
+  Hand foot;
+};
 struct LegsAndFeet {
-  Pt zt0, zt1, zt2, zt0Plus, zt1Plus, zt1Minus, midLPlus, bandL, zt2Plus, zt2Minus;
-  Hand footL;
-  Pt yt0, yt1, yt2, yt0Minus, yt1Minus, yt1Plus, midRMinus, bandR, yt2Minus, yt2Plus;
-  Hand footR;
+  Leg left, right;
 };
 
-LegsAndFeet legsAndFeet(const ArticulatedPose& pose, const TrunkAndHead& trunk) {
-  LegsAndFeet g;
+struct LegAngles {
+  int hip, thigh, thighOffset, shin;
+  bool outerPlus;
+  int toeFrom, toeTo;
+};
+constexpr LegAngles kLeftLeg{kApLeftHipAngle, kApLeftThighAngle, kApLeftThighOffsetAngle, kApLeftShinAngle,
+                                    true, 90, 95};
+constexpr LegAngles kRightLeg{kApRightHipAngle, kApRightThighAngle, kApRightThighOffsetAngle,
+                                     kApRightShinAngle, false, 105, 110};
+
+Leg leg(const ArticulatedPose& pose, const TrunkAndHead& trunk, const LegAngles& s) {
+  Leg g;
   const double L = pose.n(kApLegUnit);
   const float W = pose.f(kApLegWidth);
   const Form same = Form::SameSign;
@@ -429,60 +441,45 @@ LegsAndFeet legsAndFeet(const ArticulatedPose& pose, const TrunkAndHead& trunk) 
   const double thigh = 0.09 * WW * L * L;
   const double ankle = 0.0169 * WW * L * L;
 
-  const float thetaTL = pose.f(kApLeftThighAngle) + pose.f(kApLeftThighOffsetAngle);
-  const float thetaSL = pose.f(kApLeftShinAngle);
-  const Sum zt0Sum = trunk.anchor.add(1.6 * L, pose.f(kApLeftHipAngle));
-  g.zt0 = zt0Sum.point();
-  const Sum zt1Sum = zt0Sum.add(3 * L, thetaTL);
-  g.zt1 = zt1Sum.point();
-  const Pt midL = zt0Sum.add(1.5 * L, thetaTL).point();
-  g.zt2 = zt1Sum.add(3 * L, thetaSL).point();
-  const Slope kTL = slopeOfAngle(thetaTL);
-  const Slope kSL = slopeOfAngle(thetaSL);
-  g.zt0Plus = across(g.zt0, kTL, thigh, same, true);
-  g.zt1Plus = across(g.zt1, kTL, thigh, same, true);
-  g.zt1Minus = across(g.zt1, kTL, thigh, same, false);
-  g.midLPlus = across(midL, kTL, thigh, same, true);
-  g.bandL = bandPoint(trunk.h00, g.zt1Minus, g.midLPlus, kTL, thetaTL);
-  g.zt2Plus = across(g.zt2, kSL, ankle, same, true);
-  g.zt2Minus = across(g.zt2, kSL, ankle, same, false);
-  g.footL = hand(pose, g.zt2, thetaSL, L, 90, 95, kToeRay, kToeFirst, kToeLast);
-
-  const float thetaTR = pose.f(kApRightThighAngle) + pose.f(kApRightThighOffsetAngle);
-  const float thetaSR = pose.f(kApRightShinAngle);
-  const Sum yt0Sum = trunk.anchor.add(1.6 * L, pose.f(kApRightHipAngle));
-  g.yt0 = yt0Sum.point();
-  const Sum yt1Sum = yt0Sum.add(3 * L, thetaTR);
-  g.yt1 = yt1Sum.point();
-  const Pt midR = yt0Sum.add(1.5 * L, thetaTR).point();
-  g.yt2 = yt1Sum.add(3 * L, thetaSR).point();
-  const Slope kTR = slopeOfAngle(thetaTR);
-  const Slope kSR = slopeOfAngle(thetaSR);
-  g.yt0Minus = across(g.yt0, kTR, thigh, same, false);
-  g.yt1Minus = across(g.yt1, kTR, thigh, same, false);
-  g.yt1Plus = across(g.yt1, kTR, thigh, same, true);
-  g.midRMinus = across(midR, kTR, thigh, same, false);
-  g.bandR = bandPoint(trunk.h00, g.yt1Plus, g.midRMinus, kTR, thetaTR);
-  g.yt2Minus = across(g.yt2, kSR, ankle, same, false);
-  g.yt2Plus = across(g.yt2, kSR, ankle, same, true);
-  g.footR = hand(pose, g.yt2, thetaSR, L, 105, 110, kToeRay, kToeFirst, kToeLast);
+  const float thetaT = pose.f(s.thigh) + pose.f(s.thighOffset);
+  const float thetaS = pose.f(s.shin);
+  const Sum hipSum = trunk.anchor.add(1.6 * L, pose.f(s.hip));
+  g.hip = hipSum.point();
+  const Sum kneeSum = hipSum.add(3 * L, thetaT);
+  g.knee = kneeSum.point();
+  const Pt mid = hipSum.add(1.5 * L, thetaT).point();
+  g.ankle = kneeSum.add(3 * L, thetaS).point();
+  const Slope kT = slopeOfAngle(thetaT);
+  const Slope kS = slopeOfAngle(thetaS);
+  g.hipOuter = across(g.hip, kT, thigh, same, s.outerPlus);
+  g.kneeOuter = across(g.knee, kT, thigh, same, s.outerPlus);
+  g.kneeInner = across(g.knee, kT, thigh, same, !s.outerPlus);
+  g.midOuter = across(mid, kT, thigh, same, s.outerPlus);
+  g.band = bandPoint(trunk.h00, g.kneeInner, g.midOuter, kT, thetaT);
+  g.ankleOuter = across(g.ankle, kS, ankle, same, s.outerPlus);
+  g.ankleInner = across(g.ankle, kS, ankle, same, !s.outerPlus);
+  g.foot = hand(pose, g.ankle, thetaS, L, s.toeFrom, s.toeTo, kToeRay, kToeFirst, kToeLast);
   return g;
+}
+
+LegsAndFeet legsAndFeet(const ArticulatedPose& pose, const TrunkAndHead& trunk) {
+  return {leg(pose, trunk, kLeftLeg), leg(pose, trunk, kRightLeg)};
+}
+
+// One leg and its foot: the outer outline from the waist, the inner one from the crotch.
+void drawLeg(DrawingPlan& plan, const TrunkAndHead& trunk, Pt waistBottom, const Leg& l) {
+  stroke(plan, waistBottom, l.hipOuter);
+  stroke(plan, l.hipOuter, l.kneeOuter);
+  stroke(plan, l.kneeOuter, l.ankleOuter);
+  stroke(plan, trunk.h00, l.kneeInner);
+  stroke(plan, l.kneeInner, l.ankleInner);
+  handStrokes(plan, l.ankle, l.foot, l.ankleInner, l.ankleOuter);
 }
 
 // The left leg and foot, then the right ones.
 void drawLegs(DrawingPlan& plan, const TrunkAndHead& trunk, const LegsAndFeet& g) {
-  stroke(plan, trunk.waistBottomL, g.zt0Plus);
-  stroke(plan, g.zt0Plus, g.zt1Plus);
-  stroke(plan, g.zt1Plus, g.zt2Plus);
-  stroke(plan, trunk.h00, g.zt1Minus);
-  stroke(plan, g.zt1Minus, g.zt2Minus);
-  handStrokes(plan, g.zt2, g.footL, g.zt2Minus, g.zt2Plus);
-  stroke(plan, trunk.waistBottomR, g.yt0Minus);
-  stroke(plan, g.yt0Minus, g.yt1Minus);
-  stroke(plan, g.yt1Minus, g.yt2Minus);
-  stroke(plan, trunk.h00, g.yt1Plus);
-  stroke(plan, g.yt1Plus, g.yt2Plus);
-  handStrokes(plan, g.yt2, g.footR, g.yt2Plus, g.yt2Minus);
+  drawLeg(plan, trunk, trunk.waistBottomL, g.left);
+  drawLeg(plan, trunk, trunk.waistBottomR, g.right);
 }
 
 // The outline layer over the body: trunk sides, shoulders to armpits, the armpit and waist
@@ -495,14 +492,14 @@ void drawOutlineLayer(DrawingPlan& plan, const ArticulatedPose& pose, const Trun
   stroke(plan, a.capLayerR, a.armpitR);
   stroke(plan, a.armpitL, a.armpitR);
   stroke(plan, f.waistBottomL, f.waistBottomR);
-  stroke(plan, f.waistBottomL, g.zt0Plus);
-  stroke(plan, g.zt0Plus, g.midLPlus);
-  stroke(plan, f.h00, g.bandL);
-  stroke(plan, g.midLPlus, g.bandL);
-  stroke(plan, f.waistBottomR, g.yt0Minus);
-  stroke(plan, g.yt0Minus, g.midRMinus);
-  stroke(plan, f.h00, g.bandR);
-  stroke(plan, g.midRMinus, g.bandR);
+  stroke(plan, f.waistBottomL, g.left.hipOuter);
+  stroke(plan, g.left.hipOuter, g.left.midOuter);
+  stroke(plan, f.h00, g.left.band);
+  stroke(plan, g.left.midOuter, g.left.band);
+  stroke(plan, f.waistBottomR, g.right.hipOuter);
+  stroke(plan, g.right.hipOuter, g.right.midOuter);
+  stroke(plan, f.h00, g.right.band);
+  stroke(plan, g.right.midOuter, g.right.band);
   if (style) {
     const double u = pose.n(kApBodyUnit);
     const float t = pose.f(kApTrunkWidth);
@@ -546,17 +543,17 @@ void copyPoints(const TrunkAndHead& f, const ArmsAndHands& a, const LegsAndFeet&
   p.yj3 = a.yj3;
   p.zs = a.handL.tip;
   p.ys = a.handR.tip;
-  p.zt0 = g.zt0;
-  p.zt1 = g.zt1;
-  p.zt2 = g.zt2;
-  p.yt0 = g.yt0;
-  p.yt1 = g.yt1;
-  p.yt2 = g.yt2;
-  p.zu = g.footL.tip;
-  p.yu = g.footR.tip;
-  p.zt0Plus = g.zt0Plus;
-  p.leftBandPoint = g.bandL;
-  p.rightBandPoint = g.bandR;
+  p.zt0 = g.left.hip;
+  p.zt1 = g.left.knee;
+  p.zt2 = g.left.ankle;
+  p.yt0 = g.right.hip;
+  p.yt1 = g.right.knee;
+  p.yt2 = g.right.ankle;
+  p.zu = g.left.foot.tip;
+  p.yu = g.right.foot.tip;
+  p.zt0Plus = g.left.hipOuter;
+  p.leftBandPoint = g.left.band;
+  p.rightBandPoint = g.right.band;
 }
 
 }  // namespace

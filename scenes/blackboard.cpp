@@ -25,4 +25,10 @@ void startWalkerAtSubject() {
   g_blackboard.walkerY = g_blackboard.subjectY;
 }
 
+void placeFruitRow(std::int32_t x, std::int32_t y) {
+  g_blackboard.fruitRowX = x;
+  g_blackboard.fruitRowY = y;
+  g_blackboard.fruitRowSpacing = 40;
+}
+
 }  // namespace kesu

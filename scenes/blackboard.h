@@ -160,4 +160,7 @@ void resetObjectSync(bool keepFloat = false);
 // walker point := subject point.
 void startWalkerAtSubject();
 
+// The fruit row starts at (x, y), its fruits 40 px apart.
+void placeFruitRow(std::int32_t x, std::int32_t y);
+
 }  // namespace kesu

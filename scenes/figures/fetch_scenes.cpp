@@ -251,15 +251,6 @@ bool callingHandles(int code) {
          (code >= 61 && code <= 64);
 }
 
-// The hand-over of codes 11 and 64: the partner and receiver flags and the step flag cleared.
-void takeHandOver() {
-  SceneBlackboard& b = g_blackboard;
-  b.partnerReady = 0;
-  b.receiverReady = 0;
-  resetObjectSync();
-  b.stepSync = 0;
-}
-
 void callingOwn(const FetchMember& m, SceneCall& call, bool acting) {
   if (!acting) return;
   SceneBlackboard& b = g_blackboard;

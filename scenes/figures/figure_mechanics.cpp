@@ -101,4 +101,12 @@ void showStepCounters(std::int32_t code) {
   }
 }
 
+void takeHandOver() {
+  SceneBlackboard& b = g_blackboard;
+  b.partnerReady = 0;
+  b.receiverReady = 0;
+  resetObjectSync();
+  b.stepSync = 0;
+}
+
 }  // namespace kesu

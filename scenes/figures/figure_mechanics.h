@@ -79,6 +79,10 @@ bool eraseStandingFigure(FigureDrawer drawer, const StickPose& pose, const Board
 // phase, code 7 shows the action count at (50, 500) and the elapsed time at (50, 550).
 void showStepCounters(std::int32_t code);
 
+// The hand-over taken (codes 11 and 64 of the calling and question scenes): the partner and
+// receiver flags cleared, the object hand-over reset, the step flag cleared.
+void takeHandOver();
+
 // stepSync := 0 when it is 1.
 void clearStepSync();
 // The partner rule: stepSync := 1 when partnerRedrawMode is 0, := 0 when it is 1, else unchanged.

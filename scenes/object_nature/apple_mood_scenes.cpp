@@ -182,10 +182,7 @@ void act(const AppleMember& m, SceneCall& call) {
   }
 }
 
-void placeRow() {
-  SceneBlackboard& b = g_blackboard;
-  b.fruitRowX = b.objectX, b.fruitRowY = b.objectY, b.fruitRowSpacing = 40;
-}
+void placeRow() { placeFruitRow(g_blackboard.objectX, g_blackboard.objectY); }
 
 SceneCases casesOf(const AppleMember& m) {
   return SceneCases{

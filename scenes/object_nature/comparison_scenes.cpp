@@ -236,10 +236,7 @@ void actStone(SceneCall& call) {
   }
 }
 
-void placeTableRow() {
-  SceneBlackboard& b = g_blackboard;
-  b.fruitRowX = 160, b.fruitRowY = 760, b.fruitRowSpacing = 40;
-}
+void placeTableRow() { placeFruitRow(160, 760); }
 
 const SceneCases kStoneCases = {
     .handles = [](std::int32_t c) { return c == 0 || c == 1 || (c >= 23 && c <= 25) || (c >= 29 && c <= 33); },

@@ -151,7 +151,7 @@ const SceneCases kCases = {
         [](SceneCall&) {
           SceneBlackboard& b = g_blackboard;
           b.objectX = 500, b.objectY = 760;
-          b.fruitRowX = 500, b.fruitRowY = 760, b.fruitRowSpacing = 40;
+          placeFruitRow(500, 760);
         },
     .stillPicture = [](SceneCall& call) { drawElder(call, 260); },
 };

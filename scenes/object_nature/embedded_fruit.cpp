@@ -385,11 +385,6 @@ void act(const EmbeddedMember& m, std::int32_t code) {
   }
 }
 
-void placeRow(int x, int y) {
-  SceneBlackboard& b = g_blackboard;
-  b.fruitRowX = x, b.fruitRowY = y, b.fruitRowSpacing = 40;
-}
-
 SceneCases casesOf(const EmbeddedMember& m) {
   return SceneCases{
       .handles = [&m](std::int32_t code) { return handles(m, code); },
@@ -399,16 +394,16 @@ SceneCases casesOf(const EmbeddedMember& m) {
           [&m](SceneCall&) {
             if (m.placing != Placing::RowAtFixedBeforeFile) return;
             g_blackboard.objectX = 500, g_blackboard.objectY = 760;
-            placeRow(500, 760);
+            placeFruitRow(500, 760);
           },
       .presets =
           [&m](SceneCall&) {
             SceneBlackboard& b = g_blackboard;
             if (m.placing == Placing::ForcedAndRow) {
               b.objectX = 500, b.objectY = 760;
-              placeRow(500, 760);
+              placeFruitRow(500, 760);
             } else if (m.placing == Placing::RowAtObject) {
-              placeRow(b.objectX, b.objectY);
+              placeFruitRow(b.objectX, b.objectY);
             }
           },
       .stillPicture = {},

@@ -180,18 +180,21 @@ void actAppleTree(std::int32_t code) {
   }
 }
 
+// The start of the tree scenes' walks: the subject and the walker at (1000, 600), the object at
+// (objectX, 600), step length 20.
+void placeTreeWalk(int objectX) {
+  SceneBlackboard& b = g_blackboard;
+  b.subjectX = 1000, b.subjectY = 600;
+  b.objectX = objectX, b.objectY = 600;
+  b.stepLength = 20;
+  b.walkerX = 1000, b.walkerY = 600;
+}
+
 const SceneCases kAppleTreeCases = {
     .handles = [](std::int32_t c) { return (c >= 0 && c <= 16) || (c >= 29 && c <= 33); },
     .act = [](SceneCall& call) { actAppleTree(call.code()); },
     .budgetRule = BudgetRule::Guarded,
-    .earlyPresets =
-        [](SceneCall&) {
-          SceneBlackboard& b = g_blackboard;
-          b.subjectX = 1000, b.subjectY = 600;
-          b.objectX = 1000, b.objectY = 600;
-          b.stepLength = 20;
-          b.walkerX = 1000, b.walkerY = 600;
-        },
+    .earlyPresets = [](SceneCall&) { placeTreeWalk(1000); },
     .presets = {},
     .stillPicture = {},
 };
@@ -236,14 +239,7 @@ const SceneCases kTreeCases = {
     .handles = [](std::int32_t c) { return c == 0 || c == 1 || (c >= 19 && c <= 23) || (c >= 29 && c <= 33); },
     .act = [](SceneCall& call) { actTree(call.code()); },
     .budgetRule = BudgetRule::Guarded,
-    .earlyPresets =
-        [](SceneCall&) {
-          SceneBlackboard& b = g_blackboard;
-          b.subjectX = 1000, b.subjectY = 600;
-          b.objectX = 300, b.objectY = 600;
-          b.stepLength = 20;
-          b.walkerX = 1000, b.walkerY = 600;
-        },
+    .earlyPresets = [](SceneCall&) { placeTreeWalk(300); },
     .presets = {},
     .stillPicture = {},
 };

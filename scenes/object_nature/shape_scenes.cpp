@@ -21,10 +21,7 @@ namespace {
 
 bool shapeHandles(std::int32_t c) { return c == 0 || c == 1 || (c >= 26 && c <= 33); }
 
-void placeTableRow() {
-  SceneBlackboard& b = g_blackboard;
-  b.fruitRowX = 160, b.fruitRowY = 760, b.fruitRowSpacing = 40;
-}
+void placeTableRow() { placeFruitRow(160, 760); }
 
 // ---------------------------------------------------------------- the keyboard and the robot
 

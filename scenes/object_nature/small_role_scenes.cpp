@@ -77,10 +77,7 @@ SceneCases subjectCases(const SubjectFruitMember& m) {
       .earlyPresets = {},
       // The table row goes back to its start at every call, handled code or not.
       .presets =
-          [](SceneCall&) {
-            SceneBlackboard& b = g_blackboard;
-            b.fruitRowX = 160, b.fruitRowY = 760, b.fruitRowSpacing = 40;
-          },
+          [](SceneCall&) { placeFruitRow(160, 760); },
       .stillPicture = {},
   };
 }

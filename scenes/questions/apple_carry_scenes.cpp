@@ -265,12 +265,7 @@ SceneCases appleCases(const AppleClause& m) {
       .budgetRule = BudgetRule::Guarded,
       .earlyPresets = {},
       .presets =
-          [](SceneCall&) {
-            SceneBlackboard& b = g_blackboard;
-            b.fruitRowX = b.objectX;
-            b.fruitRowY = b.objectY;
-            b.fruitRowSpacing = 40;
-          },
+          [](SceneCall&) { placeFruitRow(g_blackboard.objectX, g_blackboard.objectY); },
       .stillPicture = {},
   };
 }

@@ -59,11 +59,7 @@ SceneCases markCases(const MarkScene& m) {
       .budgetRule = BudgetRule::Guarded,
       .earlyPresets = {},
       .presets =
-          [](SceneCall&) {
-            g_blackboard.fruitRowX = 160;
-            g_blackboard.fruitRowY = 760;
-            g_blackboard.fruitRowSpacing = 40;
-          },
+          [](SceneCall&) { placeFruitRow(160, 760); },
       .stillPicture = {},
   };
 }

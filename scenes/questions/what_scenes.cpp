@@ -177,12 +177,7 @@ SceneCases whatCases(const WhatScene& m) {
       .budgetRule = BudgetRule::Guarded,
       .earlyPresets = {},
       .presets =
-          [](SceneCall&) {
-            SceneBlackboard& b = g_blackboard;
-            b.fruitRowX = b.objectX;
-            b.fruitRowY = b.objectY;
-            b.fruitRowSpacing = 40;
-          },
+          [](SceneCall&) { placeFruitRow(g_blackboard.objectX, g_blackboard.objectY); },
       .stillPicture = {},
   };
 }

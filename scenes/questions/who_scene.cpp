@@ -50,14 +50,6 @@ void standingPoint() {
   b.subjectY = b.walkerY;
 }
 
-void takeHandOver() {
-  SceneBlackboard& b = g_blackboard;
-  b.partnerReady = 0;
-  b.receiverReady = 0;
-  resetObjectSync();
-  b.stepSync = 0;
-}
-
 // The give of code 14: the first give pose erased, the second flashed, then shown 80 px further.
 void give() {
   SceneBlackboard& b = g_blackboard;
