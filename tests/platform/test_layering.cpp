@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
 
 #include "common/settings.h"
@@ -19,17 +18,18 @@ namespace kesu::test {
 namespace {
 
 TEST(Layering, PlatformIncludesOnlyItself) {
-  const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
   int files = 0;
   for (const auto& entry : std::filesystem::directory_iterator(std::string(KESU_SOURCE_DIR) + "/platform")) {
     std::ifstream in(entry.path());
     std::string line;
     ++files;
     while (std::getline(in, line)) {
-      std::smatch m;
-      if (std::regex_search(line, m, include)) {
-        EXPECT_EQ(m[1].str().rfind("platform/", 0), 0u) << entry.path().filename() << ": " << line;
-      }
+      // #include "name": a header of this program (system headers use <>).
+      const std::size_t hash = line.find_first_not_of(" \t");
+      if (hash == std::string::npos || line[hash] != '#' || line.find("include", hash) == std::string::npos) continue;
+      const std::size_t open = line.find('"');
+      if (open == std::string::npos) continue;
+      EXPECT_EQ(line.compare(open + 1, 9, "platform/"), 0) << entry.path().filename() << ": " << line;
     }
   }
   EXPECT_GT(files, 10);
