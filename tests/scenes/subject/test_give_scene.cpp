@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "platform/screen.h"
@@ -45,18 +46,14 @@ TEST_F(GiveScene, TakeRunInTurnWithTheObjectScene) {
   // order); after each code the screen holds that code's figure alone.
   script(g_scripts.subjectScript, {0, 1, 2, 3, 4, 5, 6, 7, 8});
   g_lexicon.countActions = 1;
-  const std::vector<std::vector<Figure>> after = {
-      {}, {}, {profile(SubjectPose::Stoop, 240, 700)}, {profile(SubjectPose::Reach, 240, 700)},
-      {profile(SubjectPose::Grasp, 240, 700)}, {profile(SubjectPose::Lift, 240, 700)}, {}, {},
-      {profile(SubjectPose::Hold, 240, 700)}};
-  for (std::size_t code = 0; code < after.size(); ++code) {
+  // The pose left on screen after each code (none after 0, 1, 6 and 7).
+  const std::optional<SubjectPose> after[] = {std::nullopt,      std::nullopt,      SubjectPose::Stoop,
+                                              SubjectPose::Reach, SubjectPose::Grasp, SubjectPose::Lift,
+                                              std::nullopt,      std::nullopt,      SubjectPose::Hold};
+  for (std::size_t code = 0; code < std::size(after); ++code) {
     sceneHe00100000();
     g_blackboard.stepSync = 1;  // the object scene acts
-    bool only = false;
-    switch (after[code].size()) {
-      case 0: only = holdsOnly({}); break;
-      default: only = holdsOnly({after[code][0]}); break;
-    }
+    const bool only = after[code] ? holdsOnly({profile(*after[code], 240, 700)}) : holdsOnly({});
     EXPECT_TRUE(only) << "after code " << code;
     const SceneBlackboard& b = g_blackboard;
     if (code == 3) {
