@@ -116,6 +116,21 @@ TEST_F(EndToEnd, HandOverPreparationAndSentenceTraces) {
   EXPECT_EQ(read(kSignalName), "0") << "the hand-over is acknowledged";
 }
 
+// The frame files of a --frames directory in the order they were written.
+std::vector<fs::path> frameFiles(const fs::path& frames) {
+  std::vector<fs::path> names;
+  for (const auto& entry : fs::directory_iterator(frames)) names.push_back(entry.path());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// The colour of pixel (x, y) of a frame, as 0x00RRGGBB.
+std::uint32_t rgbAt(const Picture& frame, int x, int y) {
+  const std::uint8_t* p =
+      &frame.rgb[(static_cast<std::size_t>(y) * static_cast<std::size_t>(frame.width) + static_cast<std::size_t>(x)) * 3u];
+  return (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
+}
+
 TEST_F(EndToEnd, TheSentenceIsReadOutAndItsSceneFramesFollow) {
   useExample("04-seen");
   const fs::path frames = dir_ / "frames";
@@ -123,18 +138,14 @@ TEST_F(EndToEnd, TheSentenceIsReadOutAndItsSceneFramesFollow) {
   EXPECT_EQ(run.status, 0);
   EXPECT_FALSE(fs::exists(dir_ / "voice.vbs"));
   // One frame per scene step: one from the word loop, 20 from the dispatch rounds.
-  std::vector<fs::path> names;
-  for (const auto& entry : fs::directory_iterator(frames)) names.push_back(entry.path());
-  std::sort(names.begin(), names.end());
+  const std::vector<fs::path> names = frameFiles(frames);
   ASSERT_EQ(names.size(), 21u);
   // The read-out label at (300, 100) is drawn after the first frame and erased to white.
   for (std::size_t i : {std::size_t{0}, std::size_t{1}, std::size_t{20}}) {
     SCOPED_TRACE(names[i].filename().string());
     Picture frame = loadPictureHost(names[i].string());
     ASSERT_TRUE(frame.ok) << frame.error;
-    const std::uint8_t* p = &frame.rgb[(110u * static_cast<std::size_t>(frame.width) + 305u) * 3u];
-    const std::uint32_t rgb = (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
-    EXPECT_EQ(rgb, i == 0 ? 0x00F0F0F0u : 0x00FFFFFFu) << "main window background, then white";
+    EXPECT_EQ(rgbAt(frame, 305, 110), i == 0 ? 0x00F0F0F0u : 0x00FFFFFFu) << "main window background, then white";
   }
 }
 
@@ -143,14 +154,8 @@ TEST_F(EndToEnd, TheElephantWalksIntoTheAntNestAndMarksItWithACross) {
   const fs::path frames = dir_ / "frames";
   ProgramRun run = runKesu(dir_, 120000, {"--frames", frames.string()});
   EXPECT_EQ(run.status, 0);
-  std::vector<fs::path> names;
-  for (const auto& entry : fs::directory_iterator(frames)) names.push_back(entry.path());
-  std::sort(names.begin(), names.end());
+  const std::vector<fs::path> names = frameFiles(frames);
   ASSERT_GE(names.size(), 2u);
-  const auto rgbAt = [](const Picture& frame, int x, int y) {
-    const std::uint8_t* p = &frame.rgb[(static_cast<std::size_t>(y) * static_cast<std::size_t>(frame.width) + x) * 3u];
-    return (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
-  };
   Picture first = loadPictureHost(names.front().string());
   Picture last = loadPictureHost(names.back().string());
   ASSERT_TRUE(first.ok && last.ok);
@@ -164,9 +169,7 @@ TEST_F(EndToEnd, RuigeRaisesTheLeftHand) {
   const fs::path frames = dir_ / "frames";
   ProgramRun run = runKesu(dir_, 120000, {"--frames", frames.string()});
   EXPECT_EQ(run.status, 0);
-  std::vector<fs::path> names;
-  for (const auto& entry : fs::directory_iterator(frames)) names.push_back(entry.path());
-  std::sort(names.begin(), names.end());
+  const std::vector<fs::path> names = frameFiles(frames);
   ASSERT_GE(names.size(), 3u);
   // The frames after the two parse-time steps: round 1 of 芮戈 raises the left arm and holds it.
   Picture second = loadPictureHost(names[1].string());
@@ -183,10 +186,7 @@ TEST_F(EndToEnd, RuigeRaisesTheLeftHand) {
   std::size_t differing = 0;
   for (int y = 100; y < 700; ++y)
     for (int x = 650; x < 950; ++x) {
-      const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(third.width) + x) * 3u;
-      const std::uint32_t a = (std::uint32_t{second.rgb[at]} << 16) | (std::uint32_t{second.rgb[at + 1]} << 8) | second.rgb[at + 2];
-      const std::uint32_t b = (std::uint32_t{third.rgb[at]} << 16) | (std::uint32_t{third.rgb[at + 1]} << 8) | third.rgb[at + 2];
-      differing += (a ^ b) != (alone[static_cast<std::size_t>(y) * kScreenWidth + x] & 0xFFFFFFu);
+      differing += (rgbAt(second, x, y) ^ rgbAt(third, x, y)) != (alone[static_cast<std::size_t>(y) * kScreenWidth + x] & 0xFFFFFFu);
     }
   EXPECT_EQ(differing, 0u);
 }
@@ -225,17 +225,12 @@ TEST_F(EndToEnd, TheRunWaitsForTheSignal) {
 // The last frame's pixel (x, y) against the first frame's, which shows the screen before any
 // scene drew there.
 void expectLastFrameIsFirstXor(const fs::path& frames, int x, int y, std::uint32_t colour) {
-  std::vector<fs::path> names;
-  for (const auto& entry : fs::directory_iterator(frames)) names.push_back(entry.path());
-  std::sort(names.begin(), names.end());
+  const std::vector<fs::path> names = frameFiles(frames);
   ASSERT_GE(names.size(), 2u);
   const auto at = [&](const fs::path& name) {
     Picture frame = loadPictureHost(name.string());
     EXPECT_TRUE(frame.ok) << frame.error;
-    if (!frame.ok) return 0u;
-    const std::uint8_t* p = &frame.rgb[(static_cast<std::size_t>(y) * static_cast<std::size_t>(frame.width) +
-                                        static_cast<std::size_t>(x)) * 3u];
-    return (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
+    return frame.ok ? rgbAt(frame, x, y) : 0u;
   };
   EXPECT_EQ(at(names.back()), at(names.front()) ^ colour);
 }
@@ -267,19 +262,13 @@ TEST_F(EndToEnd, AOneWordSentenceIsRebuiltWithTheSprite) {
   ProgramRun run = runKesu(dir_, 120000, {"--frames", frames.string()});
   EXPECT_EQ(run.status, 0);
   // 20 rounds of the sprite: its yellow XOR figure stands at its role position (260, 700).
-  std::vector<fs::path> names;
-  for (const auto& entry : fs::directory_iterator(frames)) names.push_back(entry.path());
-  std::sort(names.begin(), names.end());
+  const std::vector<fs::path> names = frameFiles(frames);
   ASSERT_EQ(names.size(), 20u);
   Picture first = loadPictureHost(names.front().string());
   ASSERT_TRUE(first.ok) << first.error;
   int yellowXor = 0;
   for (int y = 480; y < 780; ++y)
-    for (int x = 190; x < 340; ++x) {
-      const std::uint8_t* p = &first.rgb[(static_cast<std::size_t>(y) * static_cast<std::size_t>(first.width) +
-                                          static_cast<std::size_t>(x)) * 3u];
-      yellowXor += p[0] == (0xF0 ^ 0xFF) && p[1] == (0xF0 ^ 0xFF) && p[2] == 0xF0;
-    }
+    for (int x = 190; x < 340; ++x) yellowXor += rgbAt(first, x, y) == (0x00F0F0F0u ^ 0x00FFFF00u);
   EXPECT_GT(yellowXor, 100) << "yellow XOR the main window background";
   // Read aloud only (no plus0 line), then the one-word solution and the sentence end.
   EXPECT_NE(run.console.find("起_ss20200000v-----独词句重构显示-------------------"), std::string::npos);
@@ -306,17 +295,12 @@ TEST_F(EndToEnd, AVirtualStatementIsStoredAndAnsweredWithTheSmallTree) {
 
 // The colour of pixel (x, y) of frame `number` (1 for the first) of a --frames directory.
 std::uint32_t framePixel(const fs::path& frames, std::size_t number, int x, int y) {
-  std::vector<fs::path> names;
-  for (const auto& entry : fs::directory_iterator(frames)) names.push_back(entry.path());
-  std::sort(names.begin(), names.end());
+  const std::vector<fs::path> names = frameFiles(frames);
   EXPECT_GE(names.size(), number);
   if (names.size() < number) return 0xFFFFFFFFu;
   Picture frame = loadPictureHost(names[number - 1].string());
   EXPECT_TRUE(frame.ok) << frame.error;
-  if (!frame.ok) return 0xFFFFFFFFu;
-  const std::uint8_t* p =
-      &frame.rgb[(static_cast<std::size_t>(y) * static_cast<std::size_t>(frame.width) + static_cast<std::size_t>(x)) * 3u];
-  return (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
+  return frame.ok ? rgbAt(frame, x, y) : 0xFFFFFFFFu;
 }
 
 TEST_F(EndToEnd, ThePaperTubeManStandsOnTheSpinningDisc) {
