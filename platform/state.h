@@ -95,6 +95,9 @@ struct GlContextRecord {
   void* osmesa = nullptr;  // null once released
   WindowHandle target = WindowHandle::Null;  // window it last drew into
   bool fresh = true;       // never made current yet
+  // The OSMesa context came from a released one: its first make-current sets it back to the
+  // state of a fresh context (or replaces it when something cannot be set back).
+  bool reusesReleased = false;
   bool pendingFrame = false;
   std::uint64_t lastUse = 0;
   int width = 0;
@@ -103,6 +106,16 @@ struct GlContextRecord {
   // Whole pictures handed over but not yet rasterized, oldest first. Only the current
   // context has any: making another context current rasterizes them first.
   std::vector<PendingGlPicture> pictures;
+};
+
+// A released context kept for the next one, with its frame buffer, so that the next context
+// needs no new OSMesa context, buffers or compiled drawing code.
+struct SpareGlContext {
+  void* osmesa = nullptr;
+  bool used = false;  // has been made current: its GL state must be set back before reuse
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> buffer;
 };
 
 struct PlatformState {
@@ -136,6 +149,11 @@ struct PlatformState {
   bool anyPendingFrame = false;
   bool deferGlPictures = true;           // false: every whole picture is drawn at once
   std::uint64_t glPicturesRasterized = 0;  // whole pictures the layer has rasterized
+  // Released contexts kept for reuse, newest last. They outlive a reset: a reused context
+  // starts exactly as a fresh one, so keeping them changes nothing that can be seen.
+  std::vector<SpareGlContext> spareGlContexts;
+  std::uint64_t glContextsReused = 0;    // contexts set back to the fresh state and reused
+  std::uint64_t glContextsReplaced = 0;  // released contexts that could not be set back
   bool glutTried = false;
   bool glutReady = false;
 
@@ -183,6 +201,7 @@ std::uint32_t* screenData();         // allocates on first use
 std::uint32_t* consoleSurfaceData();  // allocates on first use
 void flushPendingGlFrames();          // rasterizes pending pictures, copies swapped frames onto the screen
 void releaseAllGlContexts();
+void destroySpareGlContexts();        // the released contexts kept for reuse are destroyed
 // Rows [top, bottom) of the screen changed (all rows by default).
 void markScreenDirty(int top = 0, int bottom = 1 << 30);
 void pumpPresentationEvents();        // takes the presentation's input into the queue
