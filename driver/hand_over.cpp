@@ -82,7 +82,7 @@ class DirectoryWatch {
       return;
     }
     pollfd p{fd, POLLIN, 0};
-    if (::poll(&p, 1, kSignalSafetyLookMs) > 0) drain();
+    if (::poll(&p, 1, presentationOpen() ? kSignalShownLookMs : kSignalSafetyLookMs) > 0) drain();
   }
 
  private:
@@ -200,7 +200,7 @@ void waitForSignal(bool watchDirectory) {
   // Without the watch the file is looked at every few milliseconds: a stat tells whether it
   // changed, and only then is it opened and read. A write that leaves size and time stamps as
   // they were (two writes within one tick of the file clock) is still seen by the full look
-  // every kSignalSafetyLookMs.
+  // every kSignalFallbackFullLookMs.
   FileStamp seen;
   long long nextFullLook = 0;
   for (;;) {
@@ -214,7 +214,7 @@ void waitForSignal(bool watchDirectory) {
         keepPresentationAlive();
         continue;
       }
-      nextFullLook = at + kSignalSafetyLookMs;
+      nextFullLook = at + kSignalFallbackFullLookMs;
     }
     int value = 0;
     if (readSignalValue(value)) {

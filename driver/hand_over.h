@@ -20,12 +20,15 @@ bool readSignalValue(int& value);
 
 // The wait watches the drive directory with inotify and looks at the signal file whenever
 // something there changes, so a write is noticed at once. It also looks every
-// kSignalSafetyLookMs, in case a change goes unreported. Where inotify cannot be used at all,
-// it stats the file every kSignalFallbackPollMs and reads it only when the stat shows a
-// change (and every kSignalSafetyLookMs): well under 1 % of a processor, and a write noticed
-// within a few milliseconds.
-inline constexpr int kSignalSafetyLookMs = 250;
+// kSignalSafetyLookMs, in case a change goes unreported (every kSignalShownLookMs while the
+// presentation window is shown, whose input is handled at each look). Where inotify cannot
+// be used at all, it stats the file every kSignalFallbackPollMs and reads it only when the
+// stat shows a change (and every kSignalFallbackFullLookMs): well under 1 % of a processor,
+// and a write noticed within a few milliseconds.
+inline constexpr int kSignalSafetyLookMs = 1000;
+inline constexpr int kSignalShownLookMs = 250;
 inline constexpr int kSignalFallbackPollMs = 10;
+inline constexpr int kSignalFallbackFullLookMs = 250;
 
 // The inotify instance of the wait, kept from one wait to the next (closing one waits for a
 // kernel grace period, some 20 ms, which would delay the end of every wait).
