@@ -6,6 +6,7 @@
 #include <GL/osmesa.h>
 #include <GL/freeglut.h>
 #include <X11/Xlib.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -364,8 +365,7 @@ void releaseRecord(GlContextRecord& r, GlContextHandle handle) {
   }
   if (r.osmesa != nullptr) keepForReuse(r);
   r.osmesa = nullptr;
-  r.buffer.clear();
-  r.buffer.shrink_to_fit();
+  r.buffer.release();
 }
 
 // Releases the least recently used contexts until a new one fits.
@@ -396,6 +396,40 @@ bool displayAvailable() {
 }
 
 }  // namespace
+
+GlFrameBuffer& GlFrameBuffer::operator=(GlFrameBuffer&& other) noexcept {
+  if (this != &other) {
+    release();
+    pixels_ = std::exchange(other.pixels_, nullptr);
+    bytes_ = std::exchange(other.bytes_, 0);
+  }
+  return *this;
+}
+
+bool GlFrameBuffer::reset(std::size_t pixels) {
+  release();
+  constexpr std::size_t kLargePage = std::size_t{2} << 20;
+  const std::size_t bytes = (pixels * sizeof(std::uint32_t) + kLargePage - 1) / kLargePage * kLargePage;
+  // Mapped with a large page's worth to spare, so that the buffer can start on a large-page
+  // boundary; the spare ends are given back.
+  void* mapped = ::mmap(nullptr, bytes + kLargePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (mapped == MAP_FAILED) return false;
+  const auto start = reinterpret_cast<std::uintptr_t>(mapped);
+  const std::uintptr_t aligned = (start + kLargePage - 1) / kLargePage * kLargePage;
+  if (aligned > start) ::munmap(mapped, aligned - start);
+  if (const std::uintptr_t tail = start + bytes + kLargePage - (aligned + bytes); tail > 0)
+    ::munmap(reinterpret_cast<void*>(aligned + bytes), tail);
+  ::madvise(reinterpret_cast<void*>(aligned), bytes, MADV_HUGEPAGE);  // a hint: without it, small pages
+  pixels_ = reinterpret_cast<std::uint32_t*>(aligned);
+  bytes_ = bytes;
+  return true;
+}
+
+void GlFrameBuffer::release() {
+  if (pixels_ != nullptr) ::munmap(pixels_, bytes_);
+  pixels_ = nullptr;
+  bytes_ = 0;
+}
 
 void settleGlPictures() {
   if (GlContextRecord* r = glRecord(g_platform.currentGl)) rasterizePictures(*r);
@@ -526,7 +560,10 @@ bool makeGlCurrent(DcHandle dc, GlContextHandle context) {
   if (r->width != width || r->height != height || r->buffer.empty()) {
     r->width = width;
     r->height = height;
-    r->buffer.assign(static_cast<std::size_t>(width) * height, 0);
+    if (!r->buffer.reset(static_cast<std::size_t>(width) * height)) {
+      g_platform.lastError = kErrorGlContext;
+      return false;
+    }
   }
   r->target = d->window;
   if (!OSMesaMakeCurrent(static_cast<OSMesaContext>(r->osmesa), r->buffer.data(), GL_UNSIGNED_BYTE, width, height)) {

@@ -2,10 +2,12 @@
 // this header, like every public one, includes no backend library.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/gdi.h"
@@ -90,6 +92,31 @@ struct PendingGlPicture {
   bool colourOnly = false;  // leaves the depth buffer as it is (no depth clear, no depth test)
 };
 
+// The pixels of a GL frame, zero at first: whole pages of their own, which the system is
+// asked to back with large pages where it has them (a full-screen frame is then a dozen
+// page faults instead of six thousand).
+class GlFrameBuffer {
+ public:
+  GlFrameBuffer() = default;
+  ~GlFrameBuffer() { release(); }
+  GlFrameBuffer(GlFrameBuffer&& other) noexcept { *this = std::move(other); }
+  GlFrameBuffer& operator=(GlFrameBuffer&& other) noexcept;
+  GlFrameBuffer(const GlFrameBuffer&) = delete;
+  GlFrameBuffer& operator=(const GlFrameBuffer&) = delete;
+
+  // A buffer of `pixels` pixels, all zero (the old content is dropped). False when the
+  // memory cannot be had (the buffer is then empty).
+  bool reset(std::size_t pixels);
+  void release();
+  std::uint32_t* data() { return pixels_; }
+  const std::uint32_t* data() const { return pixels_; }
+  bool empty() const { return pixels_ == nullptr; }
+
+ private:
+  std::uint32_t* pixels_ = nullptr;
+  std::size_t bytes_ = 0;  // mapped
+};
+
 struct GlContextRecord {
   bool alive = false;      // not deleted
   void* osmesa = nullptr;  // null once released
@@ -102,7 +129,7 @@ struct GlContextRecord {
   std::uint64_t lastUse = 0;
   int width = 0;
   int height = 0;
-  std::vector<std::uint32_t> buffer;  // the finished frame, top row first
+  GlFrameBuffer buffer;  // the finished frame, top row first
   // Whole pictures handed over but not yet rasterized, oldest first. Only the current
   // context has any: making another context current rasterizes them first.
   std::vector<PendingGlPicture> pictures;
@@ -115,7 +142,7 @@ struct SpareGlContext {
   bool used = false;  // has been made current: its GL state must be set back before reuse
   int width = 0;
   int height = 0;
-  std::vector<std::uint32_t> buffer;
+  GlFrameBuffer buffer;
 };
 
 struct PlatformState {
