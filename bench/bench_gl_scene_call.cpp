@@ -13,6 +13,7 @@
 // Goals: a warm GL scene call at most 2 x the floor; the 11-file-menu sentence under 60,000
 // minor page faults and at most 3 x the time of the 2-D sample.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -21,13 +22,13 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "bench/bench_children.h"
+#include "bench/bench_scene_drive.h"
 #include "common/settings.h"
 #include "common/shared_objects.h"
 #include "lexicon/script_board.h"
@@ -49,26 +50,6 @@ double nowMs() {
   return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
 }
 
-// A drive d: whose position files give the scenes' default points, and a fresh platform.
-struct SceneCallBench {
-  fs::path dir;
-  SceneCallBench() {
-    dir = fs::temp_directory_path() / ("kesu_bench_scene_call_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    std::ofstream(dir / std::u8string(u8"图形主位置.txt"), std::ios::binary) << "0,0,";
-    std::ofstream(dir / std::u8string(u8"图形宾位置.txt"), std::ios::binary) << "0,0,";
-    g_settings.driveD = dir.string();
-    resetPlatform();
-    g_shared.reset();
-    g_blackboard.reset();
-    g_scripts.reset();
-    resetSceneFamilies();
-  }
-  ~SceneCallBench() {
-    resetPlatform();
-    fs::remove_all(dir);
-  }
-};
 
 // One GL scene call of the file scene (code 37: the view set up), and the step's end.
 void sceneCall() {
@@ -112,7 +93,7 @@ struct FloorWindow {
 };
 
 void BM_GlSceneCallWarm(benchmark::State& state) {
-  SceneCallBench bench;
+  kesu::bench::SceneDrive bench("scene_call");
   sceneCall();  // the process's first GL work is measured in a fresh process
   for (auto _ : state) sceneCall();
 }
@@ -236,7 +217,7 @@ namespace kesu::bench {
 int runBenchChild(std::string_view name) {
   double ms = 0;
   if (name == "gl-scene-call") {
-    SceneCallBench bench;
+    kesu::bench::SceneDrive bench("scene_call");
     const double started = nowMs();
     sceneCall();
     ms = nowMs() - started;

@@ -55,14 +55,7 @@ class GlContextReuseScenes : public SceneTest {
         {"textured wall",
          [] {
            glEnable(GL_TEXTURE_2D);
-           const std::uint8_t texels[] = {255, 0, 0, 0, 255, 0, 0, 0, 0, 0, 255, 0, 255, 255, 0, 0};
-           GLuint name = 0;
-           glGenTextures(1, &name);
-           glBindTexture(GL_TEXTURE_2D, name);
-           glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-           glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-           glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 2, 2, 0, GL_RGB, GL_UNSIGNED_BYTE, texels);
-           drawTexturedWall(WindowHandle::Null, g_shared.sceneDc, GlContextHandle::Null, static_cast<int>(name), 0, 10);
+           drawTexturedWall(WindowHandle::Null, g_shared.sceneDc, GlContextHandle::Null, makeSmallTexture(), 0, 10);
          }},
         {"paper-tube man",
          [] {
