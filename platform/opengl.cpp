@@ -574,6 +574,9 @@ bool makeGlCurrent(DcHandle dc, GlContextHandle context) {
   if (r->fresh) {
     r->fresh = false;
     if (!startContext(*r, width, height)) {
+      OSMesaMakeCurrent(nullptr, nullptr, 0, 0, 0);
+      g_platform.currentGl = GlContextHandle::Null;
+      g_platform.currentGlDc = DcHandle::Null;
       g_platform.lastError = kErrorGlContext;
       return false;
     }
