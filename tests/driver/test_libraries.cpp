@@ -382,8 +382,8 @@ const BlockCase kBlockCases[] = {
      {"他_ss00100500rr", "走_ss00200500v", "几_ss00600500m"},
      1,
      {{"m", "三_ss00600400m"}},
-     // Every other entry is taken for the complement; from the subject line on each is sent
-     // to the numeral map.
+     // Each entry unequal to the question's 几 is taken for the complement; from the subject
+     // line on, each is sent to the numeral map.
      {"00-t600他_ss00100400rr他_ss00100400rr9", "00-t600三_ss00600400m三_ss00600400m41三_ss00600400m[m:三_ss00600400m]"},
      // A cross for each of the lines 0 to 8: nine, so one stays.
      {kCrossBox},
