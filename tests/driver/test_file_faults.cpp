@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,9 @@ namespace {
 
 using namespace test_support;
 
-// Long enough for any of these runs, far shorter than a wait for ever.
-constexpr int kRunTimeoutMs = 20000;
+// Long enough for any of these runs even under the sanitizers on a busy machine (they take a
+// few seconds), and still an end to a wait for ever.
+constexpr int kRunTimeoutMs = 60000;
 
 const fs::path kSource = KESU_SOURCE_DIR;
 
@@ -75,6 +77,9 @@ struct StandInCase {
   StandIn kind;
   Outcome outcome;
 };
+
+// A failing case names itself by its label.
+void PrintTo(const StandInCase& c, std::ostream* out) { *out << c.label; }
 
 const fs::path kStatement = kSource / "examples/10-statement";
 const fs::path kMural = kSource / "tests/fixtures/driver/mural";
