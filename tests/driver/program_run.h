@@ -29,8 +29,8 @@ struct RunConditions {
 };
 
 // Runs kesu in `workDir` with drive d: at `workDir`, the console in GBK, no pacing, no
-// speech, no window, ending after the last sentence, and the further options. Kills it after
-// `timeoutMs`.
+// speech, no window, ending after the last sentence, and the further options. Kills it once it
+// has written nothing for `timeoutMs`.
 inline ProgramRun runKesu(const std::filesystem::path& workDir, int timeoutMs = 30000,
                           const std::vector<std::string>& options = {}, const RunConditions& conditions = {}) {
   ProgramRun result;

@@ -19,9 +19,9 @@ namespace {
 
 using namespace test_support;
 
-// Long enough for any of these runs even under the sanitizers on a busy machine (they take a
-// few seconds), and still an end to a wait for ever.
-constexpr int kRunTimeoutMs = 60000;
+// The longest silence allowed: these runs take a few seconds, under the sanitizers on a busy
+// machine a minute or two, and a run that waits for ever is stopped after it.
+constexpr int kRunTimeoutMs = 120000;
 
 const fs::path kSource = KESU_SOURCE_DIR;
 
