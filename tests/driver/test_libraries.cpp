@@ -87,26 +87,28 @@ std::string recordOf(const std::string& predicate, const std::string& subject, c
   return out;
 }
 
-TEST_F(Libraries, StoresNumberRecordsByTheCounterFile) {
+TEST_F(Libraries, StoresNumberRecordsAfterTheLibrarysWholeRecords) {
   sentence({"他_ss00100400rr", "吃_ss00200400v", "苹果_ss00300400n"});
   g_solutions.sentenceText = "他_ss00100400rr$吃_ss00200400v$苹果_ss00300400n";
   const std::string record1 =
       recordOf("吃_ss00200400v", "他_ss00100400rr", "苹果_ss00300400n", g_solutions.sentenceText, 1);
-  // An empty counter counts as 0.
+  // An empty counter and no library: the first record.
   put("data00.txt", "");
   bool ok = false;
   EXPECT_EQ(store(LibraryKind::kKnowledge, &ok), "1");
   EXPECT_TRUE(ok);
   EXPECT_EQ(get(kKnowledgeFile), record1);
   EXPECT_EQ(get("data00.txt"), "1");
-  // The next store reads the counter again.
+  // A counter that disagrees with the library: the library's count wins.
   put("data00.txt", "7");
-  EXPECT_EQ(store(LibraryKind::kKnowledge), "8");
-  EXPECT_EQ(get("data00.txt"), "8");
+  EXPECT_EQ(store(LibraryKind::kKnowledge), "2");
+  EXPECT_EQ(get("data00.txt"), "2");
   EXPECT_EQ(get(kKnowledgeFile).size(), 2 * record1.size());
 
-  // The knowledge file at 1000: record 1001 is stored, then the file is emptied.
+  // The knowledge file at 1000 records: record 1001 is stored, then the file is emptied.
+  const std::string thousandRecords(55 * 1000, '\n');
   g_libraries.reset();
+  put(kKnowledgeFile, thousandRecords);
   put("data00.txt", "1000");
   EXPECT_EQ(store(LibraryKind::kKnowledge), "1001");
   EXPECT_EQ(get(kKnowledgeFile), "hello world");
@@ -117,20 +119,49 @@ TEST_F(Libraries, StoresNumberRecordsByTheCounterFile) {
   EXPECT_EQ(get(kKnowledgeFile), "hello world" + record1);
 
   // 把/被 at 1000: one store per run.
+  put(kBaBeiFile, thousandRecords);
   put("data_00.txt", "1000");
   EXPECT_EQ(store(LibraryKind::kBaBei), "1001");
   EXPECT_EQ(store(LibraryKind::kBaBei), "");
   EXPECT_EQ(get("data_00.txt"), "1001");
-  EXPECT_EQ(get(kBaBeiFile).size(), record1.size() + 3) << "record number 1001";
+  EXPECT_EQ(get(kBaBeiFile).size(), thousandRecords.size() + record1.size() + 3) << "record number 1001";
 
-  // Huge and negative counters are saturated, not overflowed.
+  // Huge and negative counters neither overflow nor number the record: the library does.
   g_libraries.reset();
   put("data0_0.txt", "99999999999");
-  EXPECT_EQ(store(LibraryKind::kSubjectless), "2147483647");
-  EXPECT_EQ(get("data0_0.txt"), "2147483647");
+  EXPECT_EQ(store(LibraryKind::kSubjectless), "1");
+  EXPECT_EQ(get("data0_0.txt"), "1");
   g_libraries.reset();
   put("data0_0.txt", "-3");
-  EXPECT_EQ(store(LibraryKind::kSubjectless), "-2");
+  EXPECT_EQ(store(LibraryKind::kSubjectless), "2");
+}
+
+// A run killed between a record and its counter leaves the counter one behind: the next store
+// numbers its record after the library's records and the counter catches up, without a word
+// more on the console.
+TEST_F(Libraries, ACounterBehindTheLibraryIsMendedAtTheNextStore) {
+  sentence({"他_ss00100400rr", "吃_ss00200400v", "苹果_ss00300400n"});
+  g_solutions.sentenceText = "他_ss00100400rr$吃_ss00200400v$苹果_ss00300400n";
+  std::string twenty;
+  for (int n = 1; n <= 20; ++n) twenty += formatLibraryRecord(n);
+  put(kBaBeiFile, twenty);
+  put("data_00.txt", "19");
+  EXPECT_EQ(store(LibraryKind::kBaBei), "21");
+  EXPECT_EQ(get(kBaBeiFile), twenty + formatLibraryRecord(21));
+  EXPECT_EQ(get("data_00.txt"), "21");
+}
+
+// The counter is rewritten through a temporary file made afresh: a link in its place is not
+// written through, the user's file stays as it was.
+TEST_F(Libraries, ALinkInPlaceOfTheCountersTemporaryFileIsNotWrittenThrough) {
+  sentence({"他_ss00100400rr", "吃_ss00200400v"});
+  put("letter.txt", "Dear Ruige,");
+  fs::create_symlink("letter.txt", fs::current_path() / "data00.txt.tmp");
+  put("data00.txt", "0");
+  EXPECT_EQ(store(LibraryKind::kKnowledge), "1");
+  EXPECT_EQ(get("letter.txt"), "Dear Ruige,");
+  EXPECT_EQ(get("data00.txt"), "1");
+  EXPECT_FALSE(fs::exists(fs::symlink_status(fs::current_path() / "data00.txt.tmp")));
 }
 
 TEST_F(Libraries, AMissingCounterEndsTheRunAndLeavesTheLibraryAlone) {
