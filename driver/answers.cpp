@@ -5,6 +5,7 @@
 #include "common/console.h"
 #include "common/shared_objects.h"
 #include "common/text_utils.h"
+#include "driver/collocation_check.h"
 #include "driver/sentence_state.h"
 #include "driver/word_loop.h"
 #include "lexicon/category_maps.h"
@@ -64,13 +65,6 @@ struct Question {
   Markers markers;
 };
 
-const std::string& slotToken(int component, int slot) {
-  return (g_sentence.*slotMembersOf(component).token)[static_cast<std::size_t>(slot)];
-}
-bool filled(int component, int slot) { return !slotToken(component, slot).empty(); }
-int eSp() { return g_sentence.collocationErrorCounts[0][0]; }
-int ePc() { return g_sentence.collocationErrorCounts[0][3]; }
-
 bool anySlotIs(int component, int from, int to, std::string_view token) {
   for (int k = from; k <= to; ++k)
     if (slotToken(component, k) == token) return true;
@@ -79,8 +73,13 @@ bool anySlotIs(int component, int from, int to, std::string_view token) {
 
 Block selectBlock(LibraryKind kind) {
   if (kind == LibraryKind::kBaBei) {
-    if (slotToken(kAdverbial, 0) == "被_ss00500500pbei" && eSp() >= 1 && ePc() == 0) return Block::kBei;
-    if (slotToken(kComplement, 0) == "几_ss00600500m" && eSp() >= 1 && ePc() == 0) return Block::kHowManyComplement;
+    // The main clause's subject-predicate pair is improper, its predicate-complement pair not.
+    const bool improperSubjectProperComplement =
+        collocationErrorCount(CollocationKind::kSubjectPredicate) >= 1 &&
+        collocationErrorCount(CollocationKind::kPredicateComplement) == 0;
+    if (slotToken(kAdverbial, 0) == "被_ss00500500pbei" && improperSubjectProperComplement) return Block::kBei;
+    if (slotToken(kComplement, 0) == "几_ss00600500m" && improperSubjectProperComplement)
+      return Block::kHowManyComplement;
   } else if (slotToken(kAttribute, 0) == "几_ss00400500m") {
     return Block::kHowManyAttribute;
   }
@@ -350,10 +349,10 @@ std::string_view knowledgeCrossLabel(bool first) {
 
 void applyRules(const Question& q) {
   const bool knowledge = q.kind == LibraryKind::kKnowledge;
-  const bool subjectOk = !knowledge || filled(kSubject, 0);
+  const bool subjectOk = !knowledge || slotFilled(kSubject, 0);
   const std::string_view crossLabel = knowledge ? knowledgeCrossLabel(q.first) : std::string_view("不知道！");
   // 1. A complement question.
-  if (filled(kPredicate, 0) && filled(kComplement, 0) && subjectOk) {
+  if (slotFilled(kPredicate, 0) && slotFilled(kComplement, 0) && subjectOk) {
     if (!knowledge && g_lexicon.complementVerdict >= 1)
       drawMark(drawQuestionMark, 500, 700);
     else
@@ -383,7 +382,7 @@ void applyRules(const Question& q) {
   }
   // 4. No 能 among adverbial slots 0-4.
   if (!anySlotIs(kAdverbial, 0, 4, "能_ss15000520ad")) {
-    if (filled(kPredicate, 0) && filled(kObject, 0) && subjectOk)
+    if (slotFilled(kPredicate, 0) && slotFilled(kObject, 0) && subjectOk)
       drawCrossWithLabel(crossLabel);
     else
       consoleWrite("抱歉！本机还需进一步增强判断推理能力!给本机加油哦！！");

@@ -46,6 +46,18 @@ const ComponentSlotMembers& slotMembersOf(int component) {
   return componentFilingOrder[0];
 }
 
+const std::string& slotToken(int component, int slot) {
+  return (g_sentence.*slotMembersOf(component).token)[static_cast<std::size_t>(slot)];
+}
+
+bool slotFilled(int component, int slot) { return !slotToken(component, slot).empty(); }
+
+std::string_view slotAnnotation(int component, int slot) {
+  const ComponentSlotMembers& members = slotMembersOf(component);
+  if (slot < 0 || slot >= members.annotationSlots) return {};
+  return (g_sentence.*members.annotation)[static_cast<std::size_t>(slot)];
+}
+
 void cutToken(int t) {
   const RunState& run = g_run;
   SentenceAnalysis& s = g_sentence;
