@@ -28,8 +28,10 @@ namespace {
 constexpr float kMarkWidth = 0.5f;
 constexpr int kComponentOrder[] = {kPredicate, kSubject, kObject, kAttribute, kAdverbial, kComplement};
 
-std::string os(int n) { return std::string(static_cast<std::size_t>(n), 'o'); }
-const std::string kMarker = os(12) + "什么" + os(17);
+// A run of `count` letters 'o', the filler of the trace markers.
+std::string repeatedO(int count) { return std::string(static_cast<std::size_t>(count), 'o'); }
+// The marker most answers end with.
+const std::string kWhatMarker = repeatedO(12) + "什么" + repeatedO(17);
 
 // The trace markers of a library and pipeline copy.
 struct Markers {
@@ -43,13 +45,14 @@ struct Markers {
 Markers markersOf(LibraryKind kind, bool first) {
   switch (kind) {
     case LibraryKind::kBaBei:
-      return first ? Markers{"", os(13), kMarker, os(11), os(12) + "什么" + os(7)}
-                   : Markers{"", os(17), kMarker, os(17), kMarker};
+      if (first) return {"", repeatedO(13), kWhatMarker, repeatedO(11), repeatedO(12) + "什么" + repeatedO(7)};
+      return {"", repeatedO(17), kWhatMarker, repeatedO(17), kWhatMarker};
     case LibraryKind::kSubjectless:
-      return first ? Markers{os(29), os(16), kMarker, os(13), kMarker} : Markers{os(29), os(18), kMarker, os(16), kMarker};
+      if (first) return {repeatedO(29), repeatedO(16), kWhatMarker, repeatedO(13), kWhatMarker};
+      return {repeatedO(29), repeatedO(18), kWhatMarker, repeatedO(16), kWhatMarker};
     case LibraryKind::kKnowledge:
-      return first ? Markers{os(29), os(13), kMarker, os(12) + "rr" + os(17), kMarker}
-                   : Markers{os(12), os(17), os(12) + "什么" + os(10), os(18), kMarker};
+      if (first) return {repeatedO(29), repeatedO(13), kWhatMarker, repeatedO(12) + "rr" + repeatedO(17), kWhatMarker};
+      return {repeatedO(12), repeatedO(17), repeatedO(12) + "什么" + repeatedO(10), repeatedO(18), kWhatMarker};
   }
   return {};
 }
@@ -297,7 +300,7 @@ void testEntry(Block block, const Question& q) {
         board.objectAnswerMode = 1;
         const std::string answer = a.answerLine[kObject][0];
         dispatchNWord(answer);
-        consoleWrite(firstForm ? q.markers.whatFirst : kMarker);
+        consoleWrite(firstForm ? q.markers.whatFirst : kWhatMarker);
       } else if (allComplete() && q.kind != LibraryKind::kKnowledge) {
         drawMark(drawQuestionMark, 500, 700);
       }
@@ -330,7 +333,7 @@ void testEntry(Block block, const Question& q) {
         consoleWrite(answer);
         board.answerStillMode = 1;
         dispatchRrWord(answer);
-        consoleWrite(kMarker);
+        consoleWrite(kWhatMarker);
       }
       return;
     default: return;
