@@ -99,6 +99,24 @@ bool groupRunsIntoSecondClause(const std::vector<int>& groupList);
 // How many of the eight slots hold exactly `text` (two empty texts are equal).
 int countMatches(const SlotTexts& slots, const std::string& text);
 
+// Match counts of one role test of an embedded group: how many main slots of the tested
+// component hold the group's predicate (p), subject (s), adverbial (d), attribute (a) and
+// object (o) word.
+struct RoleMatches {
+  int p = 0, s = 0, d = 0, a = 0, o = 0;
+};
+
+// One role test of jjc0: the tested component and the line a passing test prints.
+struct Group0RoleTest {
+  int role;
+  const char* line;
+};
+// Whether jjc0 takes `role`, by the group's component counts.
+using Group0RolePasses = bool (*)(int role, const std::array<int, 7>& counts);
+// Runs the role tests of jjc0 in order on the group's counts: a passing test prints its line
+// and sets embeddedGroup0Role, so the last passing test decides; then prints `closing`.
+void findGroup0Role(std::span<const Group0RoleTest> tests, Group0RolePasses passes, const char* closing);
+
 // The word numbers below `limit` whose embedded mark is 0, and the first of each run of them.
 std::vector<int> mainRunStartsOf(const std::vector<int>& embeddedMarks, int limit, int mainWordCount);
 

@@ -191,12 +191,6 @@ const CollocationCheckSpec kThreeGroupChecks[] = {
 
 // ---- Roles ----
 
-// Match counts of one role test: how many main slots of the tested component hold the
-// group's predicate, subject, adverbial, attribute and object word.
-struct RoleMatches {
-  int p = 0, s = 0, d = 0, a = 0, o = 0;
-};
-
 // jjc0: all counts from embedded slot 0.
 RoleMatches matchJjc0(int role, const std::array<int, 7>& counts) {
   const SlotTexts& main = mainWordSlots(role);
@@ -429,25 +423,12 @@ void findJjc2Role() {
   }
 }
 
-void findJjc0Role() {
-  struct Test {
-    int role;
-    const char* line;
-  };
-  static constexpr Test kTests[] = {
-      {kAdverbial, "第一组jjc0为状语从附附句"},
-      {kAttribute, "第一组jjc0为定语从附附句"},
-      {kSubject, "第一组jjc0为主语从附附句"},
-      {kObject, "第一组jjc0为宾语从附附句"},
-  };
-  for (const Test& test : kTests) {
-    if (jjc0Passes(test.role, g_collocation.embeddedGroupCounts[0])) {
-      consoleWrite(test.line);
-      g_collocation.embeddedGroup0Role = test.role;
-    }
-  }
-  consoleWrite("。  ");
-}
+constexpr Group0RoleTest kJjc0RoleTests[] = {
+    {kAdverbial, "第一组jjc0为状语从附附句"},
+    {kAttribute, "第一组jjc0为定语从附附句"},
+    {kSubject, "第一组jjc0为主语从附附句"},
+    {kObject, "第一组jjc0为宾语从附附句"},
+};
 
 int roleOf(ClauseGroup group) {
   const CollocationAnalysis& a = g_collocation;
@@ -607,7 +588,7 @@ void analyseThreeEmbeddedGroups() {
     }
   }
   countEmbeddedGroupComponents(3);
-  findJjc0Role();
+  findGroup0Role(kJjc0RoleTests, jjc0Passes, "。  ");
   findJjc1Role(entryOr(a.embeddedRunLengths, 0));
   findJjc2Role();
   checkThreeEmbeddedGroups();

@@ -139,12 +139,8 @@ const CollocationCheckSpec kTwoGroupChecks[] = {
      .condition = {CountSource::kGroupCounts, {kComplement}}},
 };
 
-// A role test of jjc0: P, S, A, O, D count the main slots of the tested component that hold
-// the group's first predicate, subject, attribute, object and adverbial.
-struct RoleMatches {
-  int p = 0, s = 0, a = 0, o = 0, d = 0;
-};
-
+// A role test of jjc0 counts the main slots of the tested component that hold the group's
+// first predicate, subject, attribute, object and adverbial.
 RoleMatches matchGroup0(int role, const std::array<int, 7>& counts) {
   const SlotTexts& main = mainWordSlots(role);
   RoleMatches m;
@@ -183,25 +179,12 @@ bool group0Passes(int role, const std::array<int, 7>& counts) {
   }
 }
 
-void findGroup0Role() {
-  struct Test {
-    int role;
-    const char* line;
-  };
-  static constexpr Test kTests[] = {
-      {kAdverbial, "第一组jjc0为状语从附分句"},
-      {kAttribute, "第一组jjc0为定语从附分句"},
-      {kSubject, "第一组jjc0为主语从附分句"},
-      {kObject, "第一组jjc0为宾语从附分句"},
-  };
-  for (const Test& test : kTests) {
-    if (group0Passes(test.role, g_collocation.embeddedGroupCounts[0])) {
-      consoleWrite(test.line);
-      g_collocation.embeddedGroup0Role = test.role;
-    }
-  }
-  consoleWrite("。");
-}
+constexpr Group0RoleTest kGroup0RoleTests[] = {
+    {kAdverbial, "第一组jjc0为状语从附分句"},
+    {kAttribute, "第一组jjc0为定语从附分句"},
+    {kSubject, "第一组jjc0为主语从附分句"},
+    {kObject, "第一组jjc0为宾语从附分句"},
+};
 
 const char* group1Line(int role) {
   switch (role) {
@@ -274,7 +257,7 @@ void checkTwoEmbeddedGroups() {
     }
   }
   countEmbeddedGroupComponents(2);
-  findGroup0Role();
+  findGroup0Role(kGroup0RoleTests, group0Passes, "。");
   a.embeddedGroup1Role = group1RoleFrom(a.embeddedGroup0Role);
   if (a.embeddedGroup1Role != 0) consoleWrite(group1Line(a.embeddedGroup1Role));
   consoleWrite("。");
