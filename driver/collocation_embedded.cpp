@@ -178,7 +178,7 @@ void checkOneEmbeddedGroup() {
 
   // Clause order of every component.
   const GroupComponents components{.jjc0 = embeddedMarks, .jjc1 = {}, .jjc2 = {}, .main = mainMarks};
-  std::array<GroupSlotLists, 7> order;
+  ComponentSlotOrder order;
   GroupMarkArrays predicateMarks, objectMarks;
   orderSubjectsOneEmbedded(n, a.subjectSlotSurplus, subjectOrderMarks, order[kSubject]);
   orderPredicatesOneEmbedded(n, components, predicateMarks, order[kPredicate]);
@@ -189,18 +189,12 @@ void checkOneEmbeddedGroup() {
 
   // Regather the slots of both clauses. The group's words of a component that the group fills
   // as a whole stand in the main word slots.
-  const int surplus[7] = {0, a.subjectSlotSurplus, 0, a.objectSlotSurplus, a.attributeSlotSurplus,
-                          a.adverbialSlotSurplus, 0};
-  OrderedWordSlots& mainSlots = a.groupSlots[kMainClause];
-  OrderedWordSlots& groupSlots = a.groupSlots[kEmbeddedGroup0];
-  const int count = g_sentence.mainWordCount;
-  for (int c = kSubject; c <= kComplement; ++c) {
-    gatherComponent(order[c].main, mainWordSlots(c), g_sentence.mainCategorySlots[c], mainSlots, c, count);
-    const bool fromMain = surplus[c] > 0;
-    gatherComponent(order[c].jjc0, fromMain ? mainWordSlots(c) : embeddedWordSlots(c),
-                    fromMain ? g_sentence.mainCategorySlots[c] : g_sentence.embeddedCategorySlots[c], groupSlots, c,
-                    count);
-  }
+  const std::array<bool, 7> fromMain = {false, a.subjectSlotSurplus > 0, false, a.objectSlotSurplus > 0,
+                                        a.attributeSlotSurplus > 0, a.adverbialSlotSurplus > 0, false};
+  gatherMainClauseSlots(order);
+  gatherGroupSlots(order, kEmbeddedGroup0, fromMain, g_sentence.mainWordCount);
+  const OrderedWordSlots& mainSlots = a.groupSlots[kMainClause];
+  const OrderedWordSlots& groupSlots = a.groupSlots[kEmbeddedGroup0];
 
   const ComponentSpans mainLists = spansOf(g_sentence.mainComponentLists);
   const ComponentSpans embeddedLists = spansOf(g_sentence.embeddedComponentLists);

@@ -13,6 +13,7 @@
 #include "driver/collocation_check.h"
 #include "driver/collocation_state.h"
 #include "driver/sentence_state.h"
+#include "structure/clause_order.h"
 #include "structure/position_lists.h"
 
 namespace kesu {
@@ -89,6 +90,23 @@ void runPlainCoreRow(const CollocationCheckSpec& row, const ClauseView& view, co
 // Fills a group's ordered slots of one component from `sources` by the slot index list.
 void gatherComponent(const SlotIndexList& indices, const SlotTexts& sourceWords, const SlotTexts& sourceCategories,
                      OrderedWordSlots& destination, int component, int count);
+
+// The slot index lists of every component (indexed by ComponentCode) for the main clause and
+// the embedded groups, as the clause-order marking leaves them.
+using ComponentSlotOrder = std::array<GroupSlotLists, 7>;
+// The index list of `group` (jjc0, jjc1, jjc2 or, for any other group, the main clause).
+const SlotIndexList& slotIndexListOf(const GroupSlotLists& lists, ClauseGroup group);
+// Regathers the main clause's ordered slots from the main word slots, over the main clause's
+// words.
+void gatherMainClauseSlots(const ComponentSlotOrder& order);
+// Regathers an embedded group's ordered slots over `count` words. The group's words of a
+// component with `fromMain` set stand in the main word slots (the component the group fills
+// as a whole); the others come from the embedded word slots.
+void gatherGroupSlots(const ComponentSlotOrder& order, ClauseGroup group, const std::array<bool, 7>& fromMain,
+                      int count);
+// The `fromMain` of a group of two or three: the component of the group's role (the group
+// fills it in the main clause), unless the role is the predicate.
+std::array<bool, 7> roleComponentFromMain(int role);
 
 // ---- Embedded groups ----
 

@@ -436,15 +436,6 @@ int roleOf(ClauseGroup group) {
                                   : (group == kEmbeddedGroup1 ? a.embeddedGroup1Role : a.embeddedGroup2Role);
 }
 
-const SlotIndexList& listOf(const GroupSlotLists& lists, ClauseGroup group) {
-  switch (group) {
-    case kEmbeddedGroup0: return lists.jjc0;
-    case kEmbeddedGroup1: return lists.jjc1;
-    case kEmbeddedGroup2: return lists.jjc2;
-    default: return lists.main;
-  }
-}
-
 // The checks of the three groups (second half of the analysis).
 void checkThreeEmbeddedGroups() {
   CollocationAnalysis& a = g_collocation;
@@ -477,7 +468,7 @@ void checkThreeEmbeddedGroups() {
   for (int i = 0; i < n; ++i) subjectOrderMarks[i] = subject0[i] + subject1[i] + subject2[i] + mainSubjectMarks[i];
 
   const GroupRoles roles{a.embeddedGroup0Role, a.embeddedGroup1Role, a.embeddedGroup2Role};
-  std::array<GroupSlotLists, 7> order;
+  ComponentSlotOrder order;
   orderSubjectsThreeEmbedded(n, roles, subjectOrderMarks, order[kSubject]);
 
   // Predicates: 9, 7, 8 and 2, no other-word marks.
@@ -503,20 +494,12 @@ void checkThreeEmbeddedGroups() {
   orderComplementsThreeEmbedded(n, roles, components, order[kComplement]);
 
   // Gathering.
-  OrderedWordSlots& mainSlots = a.groupSlots[kMainClause];
-  for (int c = kSubject; c <= kComplement; ++c) {
-    gatherComponent(order[c].main, mainWordSlots(c), g_sentence.mainCategorySlots[c], mainSlots, c,
-                    g_sentence.mainWordCount);
-  }
+  gatherMainClauseSlots(order);
   for (int g = 0; g < 3; ++g) {
     const auto group = static_cast<ClauseGroup>(kEmbeddedGroup0 + g);
-    for (int c = kSubject; c <= kComplement; ++c) {
-      const bool fromMain = roleOf(group) == c && c != kPredicate;
-      gatherComponent(listOf(order[c], group), fromMain ? mainWordSlots(c) : embeddedWordSlots(c),
-                      fromMain ? g_sentence.mainCategorySlots[c] : g_sentence.embeddedCategorySlots[c],
-                      a.groupSlots[group], c, len[g]);
-    }
+    gatherGroupSlots(order, group, roleComponentFromMain(roleOf(group)), len[g]);
   }
+  const OrderedWordSlots& mainSlots = a.groupSlots[kMainClause];
 
   const ComponentSpans mainLists = spansOf(g_sentence.mainComponentLists);
   const ComponentSpans embeddedLists = spansOf(g_sentence.embeddedComponentLists);

@@ -234,17 +234,6 @@ int group1RoleFrom(int group0Role) {
 
 // Regathers one group's ordered slots: the words of the component the group fills stand in
 // the main word slots; its predicates always in the embedded slots.
-void gatherGroup(const std::array<GroupSlotLists, 7>& order, ClauseGroup group, int role, int count) {
-  OrderedWordSlots& slots = g_collocation.groupSlots[group];
-  for (int c = kSubject; c <= kComplement; ++c) {
-    const SlotIndexList& indices =
-        group == kEmbeddedGroup0 ? order[c].jjc0 : (group == kEmbeddedGroup1 ? order[c].jjc1 : order[c].jjc2);
-    const bool fromMain = role == c && c != kPredicate;
-    gatherComponent(indices, fromMain ? mainWordSlots(c) : embeddedWordSlots(c),
-                    fromMain ? g_sentence.mainCategorySlots[c] : g_sentence.embeddedCategorySlots[c], slots, c, count);
-  }
-}
-
 }  // namespace
 
 void checkTwoEmbeddedGroups() {
@@ -285,7 +274,7 @@ void checkTwoEmbeddedGroups() {
 
   const GroupRoles roles{.jjc0 = a.embeddedGroup0Role, .jjc1 = a.embeddedGroup1Role, .jjc2 = 0};
   const GroupComponents components{.jjc0 = group0Marks, .jjc1 = group1Marks, .jjc2 = {}, .main = mainMarks};
-  std::array<GroupSlotLists, 7> order;
+  ComponentSlotOrder order;
   GroupMarkArrays predicateMarks, objectMarks;
   orderSubjectsTwoEmbedded(n, roles, subjectOrderMarks, order[kSubject]);
   orderPredicatesTwoEmbedded(n, components, predicateMarks, order[kPredicate]);
@@ -294,13 +283,10 @@ void checkTwoEmbeddedGroups() {
   orderAdverbialsTwoEmbedded(n, roles, components, order[kAdverbial]);
   orderComplementsTwoEmbedded(n, roles, components, order[kComplement]);
 
-  OrderedWordSlots& mainSlots = a.groupSlots[kMainClause];
-  for (int c = kSubject; c <= kComplement; ++c) {
-    gatherComponent(order[c].main, mainWordSlots(c), g_sentence.mainCategorySlots[c], mainSlots, c,
-                    g_sentence.mainWordCount);
-  }
-  gatherGroup(order, kEmbeddedGroup0, a.embeddedGroup0Role, len0);
-  gatherGroup(order, kEmbeddedGroup1, a.embeddedGroup1Role, len1);
+  gatherMainClauseSlots(order);
+  gatherGroupSlots(order, kEmbeddedGroup0, roleComponentFromMain(a.embeddedGroup0Role), len0);
+  gatherGroupSlots(order, kEmbeddedGroup1, roleComponentFromMain(a.embeddedGroup1Role), len1);
+  const OrderedWordSlots& mainSlots = a.groupSlots[kMainClause];
 
   // The checks.
   const ComponentSpans mainLists = spansOf(g_sentence.mainComponentLists);
