@@ -5,6 +5,7 @@
 #include "common/console.h"
 #include "common/shared_objects.h"
 #include "common/text_utils.h"
+#include "driver/collocation_check.h"
 #include "driver/sentence_state.h"
 #include "driver/word_loop.h"
 #include "lexicon/category_maps.h"
@@ -27,8 +28,10 @@ namespace {
 constexpr float kMarkWidth = 0.5f;
 constexpr int kComponentOrder[] = {kPredicate, kSubject, kObject, kAttribute, kAdverbial, kComplement};
 
-std::string os(int n) { return std::string(static_cast<std::size_t>(n), 'o'); }
-const std::string kMarker = os(12) + "什么" + os(17);
+// A run of `count` letters 'o', the filler of the trace markers.
+std::string repeatedO(int count) { return std::string(static_cast<std::size_t>(count), 'o'); }
+// The marker most answers end with.
+const std::string kWhatMarker = repeatedO(12) + "什么" + repeatedO(17);
 
 // The trace markers of a library and pipeline copy.
 struct Markers {
@@ -42,13 +45,14 @@ struct Markers {
 Markers markersOf(LibraryKind kind, bool first) {
   switch (kind) {
     case LibraryKind::kBaBei:
-      return first ? Markers{"", os(13), kMarker, os(11), os(12) + "什么" + os(7)}
-                   : Markers{"", os(17), kMarker, os(17), kMarker};
+      if (first) return {"", repeatedO(13), kWhatMarker, repeatedO(11), repeatedO(12) + "什么" + repeatedO(7)};
+      return {"", repeatedO(17), kWhatMarker, repeatedO(17), kWhatMarker};
     case LibraryKind::kSubjectless:
-      return first ? Markers{os(29), os(16), kMarker, os(13), kMarker} : Markers{os(29), os(18), kMarker, os(16), kMarker};
+      if (first) return {repeatedO(29), repeatedO(16), kWhatMarker, repeatedO(13), kWhatMarker};
+      return {repeatedO(29), repeatedO(18), kWhatMarker, repeatedO(16), kWhatMarker};
     case LibraryKind::kKnowledge:
-      return first ? Markers{os(29), os(13), kMarker, os(12) + "rr" + os(17), kMarker}
-                   : Markers{os(12), os(17), os(12) + "什么" + os(10), os(18), kMarker};
+      if (first) return {repeatedO(29), repeatedO(13), kWhatMarker, repeatedO(12) + "rr" + repeatedO(17), kWhatMarker};
+      return {repeatedO(12), repeatedO(17), repeatedO(12) + "什么" + repeatedO(10), repeatedO(18), kWhatMarker};
   }
   return {};
 }
@@ -64,13 +68,6 @@ struct Question {
   Markers markers;
 };
 
-const std::string& slotToken(int component, int slot) {
-  return (g_sentence.*slotMembersOf(component).token)[static_cast<std::size_t>(slot)];
-}
-bool filled(int component, int slot) { return !slotToken(component, slot).empty(); }
-int eSp() { return g_sentence.collocationErrorCounts[0][0]; }
-int ePc() { return g_sentence.collocationErrorCounts[0][3]; }
-
 bool anySlotIs(int component, int from, int to, std::string_view token) {
   for (int k = from; k <= to; ++k)
     if (slotToken(component, k) == token) return true;
@@ -79,8 +76,13 @@ bool anySlotIs(int component, int from, int to, std::string_view token) {
 
 Block selectBlock(LibraryKind kind) {
   if (kind == LibraryKind::kBaBei) {
-    if (slotToken(kAdverbial, 0) == "被_ss00500500pbei" && eSp() >= 1 && ePc() == 0) return Block::kBei;
-    if (slotToken(kComplement, 0) == "几_ss00600500m" && eSp() >= 1 && ePc() == 0) return Block::kHowManyComplement;
+    // The main clause's subject-predicate pair is improper, its predicate-complement pair not.
+    const bool improperSubjectProperComplement =
+        collocationErrorCount(CollocationKind::kSubjectPredicate) >= 1 &&
+        collocationErrorCount(CollocationKind::kPredicateComplement) == 0;
+    if (slotToken(kAdverbial, 0) == "被_ss00500500pbei" && improperSubjectProperComplement) return Block::kBei;
+    if (slotToken(kComplement, 0) == "几_ss00600500m" && improperSubjectProperComplement)
+      return Block::kHowManyComplement;
   } else if (slotToken(kAttribute, 0) == "几_ss00400500m") {
     return Block::kHowManyAttribute;
   }
@@ -298,7 +300,7 @@ void testEntry(Block block, const Question& q) {
         board.objectAnswerMode = 1;
         const std::string answer = a.answerLine[kObject][0];
         dispatchNWord(answer);
-        consoleWrite(firstForm ? q.markers.whatFirst : kMarker);
+        consoleWrite(firstForm ? q.markers.whatFirst : kWhatMarker);
       } else if (allComplete() && q.kind != LibraryKind::kKnowledge) {
         drawMark(drawQuestionMark, 500, 700);
       }
@@ -331,7 +333,7 @@ void testEntry(Block block, const Question& q) {
         consoleWrite(answer);
         board.answerStillMode = 1;
         dispatchRrWord(answer);
-        consoleWrite(kMarker);
+        consoleWrite(kWhatMarker);
       }
       return;
     default: return;
@@ -350,10 +352,10 @@ std::string_view knowledgeCrossLabel(bool first) {
 
 void applyRules(const Question& q) {
   const bool knowledge = q.kind == LibraryKind::kKnowledge;
-  const bool subjectOk = !knowledge || filled(kSubject, 0);
+  const bool subjectOk = !knowledge || slotFilled(kSubject, 0);
   const std::string_view crossLabel = knowledge ? knowledgeCrossLabel(q.first) : std::string_view("不知道！");
   // 1. A complement question.
-  if (filled(kPredicate, 0) && filled(kComplement, 0) && subjectOk) {
+  if (slotFilled(kPredicate, 0) && slotFilled(kComplement, 0) && subjectOk) {
     if (!knowledge && g_lexicon.complementVerdict >= 1)
       drawMark(drawQuestionMark, 500, 700);
     else
@@ -383,7 +385,7 @@ void applyRules(const Question& q) {
   }
   // 4. No 能 among adverbial slots 0-4.
   if (!anySlotIs(kAdverbial, 0, 4, "能_ss15000520ad")) {
-    if (filled(kPredicate, 0) && filled(kObject, 0) && subjectOk)
+    if (slotFilled(kPredicate, 0) && slotFilled(kObject, 0) && subjectOk)
       drawCrossWithLabel(crossLabel);
     else
       consoleWrite("抱歉！本机还需进一步增强判断推理能力!给本机加油哦！！");
