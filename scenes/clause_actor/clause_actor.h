@@ -77,12 +77,6 @@ void placeLeftHand(double x, double y, double upperArm, double forearm, double h
 // `handForY` is the hand angle of the y coordinate where a scene takes another one.
 void placeRightHand(double x, double y, double upperArm, double forearm, double hand,
                     double handForY = std::numeric_limits<double>::quiet_NaN());
-// The hand points of an offerOutPose figure whose hip is at (x, y): the left point from its
-// held-out arm, the right point from its hanging arm.
-void placeOfferHands(double x, double y);
-// The carry values for the object scenes that replay a carry walk: from pace 8 up to the step
-// total of the walk made last, with the stride `stride`.
-void publishCarryWalk(int stride);
 
 // --- the walk ---
 
@@ -108,11 +102,6 @@ struct ActorWalk {
 WalkResult walkActor(const SceneCall& call, const ActorWalk& walk);
 
 // --- the receive scenes ---
-
-// The eat frames of a person eating at (x, y): [0] the fruit at the mouth, [1] at the chest
-// (the end of the right hand's first stroke for the forearm at 3.2 or 2.1), and the fruit's
-// widths 6, 3, 2, body angles 0, 0, 0 and stalk angles 1, 0, 0 at its three stages.
-void computeEatFrames(int x, int y);
 
 // What code 15 of a receiver does before or instead of the first bite.
 enum class FirstBite {

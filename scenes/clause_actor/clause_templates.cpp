@@ -291,11 +291,7 @@ void carryWalk(SceneCall& call, const Member& m) {
       SceneBlackboard& b = g_blackboard;
       b.subjectX = arrivalX(m.carrySubjectX.bx(), strideOf(m));
       b.subjectY = w.targetY;
-      placeOfferHands(static_cast<double>(w.targetX) - 4 * 20, w.targetY);
-      b.targetHandX[0] = b.leftHandX;
-      b.targetHandY[0] = b.leftHandY;
-      b.heldObjectX[0] = b.heldObjectX[1] = b.rightHandX;
-      b.heldObjectY[0] = b.heldObjectY[1] = b.rightHandY;
+      placeStandingHands(static_cast<double>(w.targetX) - 4 * 20, w.targetY, /*alsoHandOverPoints=*/true);
     }
   }
   if (m.kind == Template::Carry) countActionPhase();
@@ -368,7 +364,7 @@ void handOver(SceneCall& call, const Member& m, int code) {
       if (takeHandOverSignal(12)) drawActorPose(call, offerOutPose, x, y);
       return;
     case 13:
-      if (takeHandOverSignal(13)) placeOfferHands(m.handOverPlace.bx(), m.handOverPlace.by());
+      if (takeHandOverSignal(13)) placeStandingHands(m.handOverPlace.bx(), m.handOverPlace.by());
       return;
     case 14:
       // A row of dotted marks runs toward the object figure, then the arm is lowered.

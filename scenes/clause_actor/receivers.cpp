@@ -15,20 +15,6 @@
 namespace kesu {
 namespace clause {
 
-void computeEatFrames(int x, int y) {
-  SceneBlackboard& b = g_blackboard;
-  const double forearms[2] = {3.2, 2.1};  // at the mouth, at the chest
-  for (int k = 0; k < 2; ++k) {
-    const HandPoint p =
-        handPoint(x, y, ArmChain{.side = 1, .upperArm = 0.41, .forearm = forearms[k], .hand = 4.07}, 0, HandOffset{});
-    b.eatFrameX[static_cast<std::size_t>(k)] = p.x;
-    b.eatFrameY[static_cast<std::size_t>(k)] = p.y;
-  }
-  b.eatFrameWidth = {6, 3, 2};
-  b.eatFrameAngle = {0, 0, 0};
-  b.eatFrameStalkAngle = {1, 0, 0};
-}
-
 bool receiverHandles(const ReceiverMember& m, std::int32_t c) {
   if (c == 1 || (c >= 11 && c <= 18)) return true;
   if (c == 2) return m.handlesCode2;
@@ -93,7 +79,7 @@ void firstBite(const SceneCall& call, const ReceiverMember& m) {
   switch (m.firstBite) {
     case FirstBite::AtFigure:
       if (takeEatTurn()) {
-        computeEatFrames(px, py);
+        placeEatFrames(px, py);
         drawFrontPose(call, handToMouthPose, px, py);
       }
       return;
@@ -103,7 +89,7 @@ void firstBite(const SceneCall& call, const ReceiverMember& m) {
         m.figure.bx() = b.object3X;
         m.figure.by() = b.object3Y;
       }
-      if (takeEatTurn()) computeEatFrames(m.figure.bx(), m.figure.by());
+      if (takeEatTurn()) placeEatFrames(m.figure.bx(), m.figure.by());
       return;
     case FirstBite::ComeOverStay:
     case FirstBite::ComeOverReceive:
@@ -136,7 +122,7 @@ void firstBite(const SceneCall& call, const ReceiverMember& m) {
           drawFrontPose(call, receivingPose, px, py);
           drawFrontPose(call, outstretchedArmPose, px, py);
         }
-        computeEatFrames(px, py);
+        placeEatFrames(px, py);
         drawFrontPose(call, handToMouthPose, px, py);
       }
       return;

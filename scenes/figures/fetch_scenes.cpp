@@ -187,13 +187,6 @@ void clauseOwn(const FetchMember& m, SceneCall& call, bool acting) {
 
 // --- 阿朴 (and 芮戈) as the main-clause subject: carry and closing codes ---
 
-void publishCarryWalk() {
-  SceneBlackboard& b = g_blackboard;
-  b.carryWalkFrom = 8;
-  b.carryWalkTo = b.walkStepTotal;
-  b.carryWalkStride = static_cast<float>(b.walkStride);
-}
-
 // Codes 9, 10, 19 and 20 of the main-clause person fetch (shared with the calling scene).
 void mainCarryCode(const FetchMember& m, int code) {
   SceneBlackboard& b = g_blackboard;
@@ -202,12 +195,12 @@ void mainCarryCode(const FetchMember& m, int code) {
       if (b.stepSync != 1) break;
       drawAt(m, kPoseStand, m.standing);
       resetObjectSync();
-      publishCarryWalk();
+      publishCarryWalk(b.walkStride);
       b.stepSync = 0;
       break;
     case 10: {
       if (b.stepSync != 1) break;
-      publishCarryWalk();
+      publishCarryWalk(b.walkStride);
       resetObjectSync();
       b.stepSync = 0;
       walkFigureTo({.startX = b.walkerX, .startY = b.walkerY, .targetX = b.object2X, .targetY = b.object2Y,

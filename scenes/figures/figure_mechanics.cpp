@@ -51,11 +51,11 @@ int walkFigureCourse(const CourseWalk& c) {
     const int x = c.startX + c.stepX * k;
     const StickPose pose = walkingPose(x, c.y, i, leg);
     const int l = leg - 1;
-    if (c.before[l] > 0) pace(c.before[l]);
+    waitCounts(c.before[l]);
     drawFigure(c.drawer, pose, x, c.y);
-    if (c.between[l] > 0) pace(c.between[l]);
+    waitCounts(c.between[l]);
     drawFigure(c.drawer, pose, x, c.y);
-    if (c.after[l] > 0) pace(c.after[l]);
+    waitCounts(c.after[l]);
   });
 }
 

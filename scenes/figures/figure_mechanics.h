@@ -16,6 +16,7 @@
 #include "scenes/blackboard.h"
 #include "scenes/board_pair.h"
 #include "scenes/hand_points.h"
+#include "scenes/pacing.h"
 #include "scenes/stick_figures.h"
 #include "scenes/walk.h"
 

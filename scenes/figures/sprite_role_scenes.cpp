@@ -43,10 +43,6 @@ const RoleSprite kRoleSprites[] = {
      true, true, Mark::DottedBar, Mark::PutDownAndDottedBar},
 };
 
-void waitFor(std::uint64_t count) {
-  if (count > 0) pace(count);
-}
-
 void drawMark(SceneCall& call, Mark mark) {
   const SceneBlackboard& b = g_blackboard;
   const WindowHandle w = call.window();
@@ -75,9 +71,9 @@ void roleSpriteAct(const RoleSprite& m, SceneCall& call) {
   auto syncErase = [&](const CodeWaits& cw, const StickPose& previous) {
     if (b.stepSync != 1) return false;
     b.stepSync = 0;
-    waitFor(cw.syncBefore);
+    waitCounts(cw.syncBefore);
     at(previous);
-    waitFor(cw.syncAfter);
+    waitCounts(cw.syncAfter);
     return true;
   };
   if (acting) {
@@ -97,21 +93,21 @@ void roleSpriteAct(const RoleSprite& m, SceneCall& call) {
       case 2:
         clearStepSync();
         at(kPoseStoop);
-        waitFor(cw.after);
+        waitCounts(cw.after);
         countActionPhase();
         break;
       case 3:
         syncErase(cw, kPoseStoop);
         at(kPoseStoopReach);
-        waitFor(cw.after);
+        waitCounts(cw.after);
         setLeftHand(x, y, kChainL1);
         setRightHand(x, y, kChainR1);
         break;
       case 4:
         syncErase(cw, kPoseStoopReach);
-        waitFor(cw.before);
+        waitCounts(cw.before);
         at(kPoseStoopGrasp);
-        waitFor(cw.after);
+        waitCounts(cw.after);
         setRightHand(x, y, kChainR1);
         countActionPhase();
         break;
@@ -121,19 +117,19 @@ void roleSpriteAct(const RoleSprite& m, SceneCall& call) {
           setLeftHand(x, y, kChainL2);
           setRightHand(x, y, kChainR2);
         }
-        waitFor(cw.before);
+        waitCounts(cw.before);
         at(kPoseUprightHold);
         countActionPhase();
         break;
       case 6:
         syncErase(cw, kPoseUprightHold);
-        waitFor(cw.before);
+        waitCounts(cw.before);
         at(kPoseStand);
-        waitFor(cw.after);
+        waitCounts(cw.after);
         countActionPhase();
         break;
       case 7: clearStepSync(); break;
-      case 8: waitFor(cw.after); break;
+      case 8: waitCounts(cw.after); break;
       case 11: drawVioletBar(call.window(), call.dc(), call.pen(), kSceneRop, 6, 400, 700); break;
       case 30: drawMark(call, m.mark30); break;
       case 31:

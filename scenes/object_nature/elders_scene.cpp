@@ -40,8 +40,7 @@ void replayCarry() {
   SceneBlackboard& b = g_blackboard;
   eraseHeldFruit(kApple);
   recordHandPoints();
-  b.subjectX = b.walkerX + 2 * b.walkStride * b.walkStepsDone;
-  b.subjectY = b.walkerY;
+  standSubjectAtPaceEnd(b.walkStride);
   b.objectX = 160, b.objectY = 700;
   // Without a step length (no figure scene has set one) the walk has no legs.
   b.carryWalkTo = b.stepLength > 0 ? ((b.subjectX - 160) / b.stepLength) / 2 : 0;

@@ -10,10 +10,6 @@
 
 namespace kesu {
 
-void waitCounts(std::uint64_t count) {
-  if (count != 0) pace(count);
-}
-
 void drawFruitGlyph(FruitGlyph glyph, float widthScale, float bodyAngle, float stalkAngle, int x, int y) {
   glyph(g_blackboard.sceneWindow, g_shared.sceneDc, g_blackboard.scenePen, kSceneRop, widthScale, x, y, bodyAngle,
         stalkAngle);
@@ -115,13 +111,6 @@ void carryLine(FruitGlyph glyph) {
 bool eatTurnOpen() { return g_blackboard.eatFrameDrawn == 0; }
 
 void closeEatTurn() { g_blackboard.eatFrameDrawn = 1; }
-
-void fillEatTables() {
-  SceneBlackboard& b = g_blackboard;
-  b.eatFrameWidth = {6, 3, 2};
-  b.eatFrameAngle = {0, 0, 0};
-  b.eatFrameStalkAngle = {1, 0, 0};
-}
 
 void drawEatGlyphAt(FruitGlyph glyph, int widthEntry, int angleEntry, int x, int y) {
   const SceneBlackboard& b = g_blackboard;

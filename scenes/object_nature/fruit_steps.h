@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "platform/gdi.h"
+#include "scenes/pacing.h"
 
 namespace kesu {
 
@@ -84,14 +85,12 @@ struct CarryHands {
 CarryHands carryHandPoints(int n, int k);
 
 // --- eating ---
+// (The eat tables every eater and fruit fills are fillEatTables, blackboard.h.)
 
 // The eat turn: open while eatFrameDrawn is 0 (the eater has drawn its pose).
 bool eatTurnOpen();
 // Hands the eat turn back to the eater (eatFrameDrawn := 1).
 void closeEatTurn();
-// The eat tables as every eater and fruit sets them: widths 6, 3, 2, body angles 0, 0, 0,
-// stalk angles 1, 0, 0.
-void fillEatTables();
 // The glyph at eat frame `frame` with width table entry `widthEntry` and angle entries `angleEntry`.
 void drawEatGlyph(FruitGlyph glyph, int frame, int widthEntry, int angleEntry);
 // The glyph with width entry `widthEntry` and angle entries `angleEntry` at (x, y).
@@ -103,8 +102,5 @@ void eatFirstBite(FruitGlyph glyph, std::uint64_t waitAfterTables = 0);
 // Second bite: the glyph (1; 2, 2) at eat frame 0, a wait, the same glyph again (erasing it), a
 // wait, the glyph (2; 2, 2) at eat frame 1.
 void eatSecondBite(FruitGlyph glyph, std::uint64_t waitAfterFirst, std::uint64_t waitBeforeLast);
-
-// A wait of `count` counts; none at all for 0.
-void waitCounts(std::uint64_t count);
 
 }  // namespace kesu

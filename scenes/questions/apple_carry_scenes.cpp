@@ -69,9 +69,7 @@ struct AppleSteps {
     if (b.eatFrameDrawn != 0) return;
     if (code == 15) {
       apple(call, b.leftHandX, b.leftHandY);
-      b.eatFrameWidth = {6, 3, 2};
-      b.eatFrameAngle = {0, 0, 0};
-      b.eatFrameStalkAngle = {1, 0, 0};
+      fillEatTables();
       eatFrame(0, 0, 0, 0);
       eatFrame(0, 0, 1, 1);
     } else {
@@ -124,8 +122,7 @@ struct AppleSteps {
   void replay() {
     eraseHeld();
     recordHands();
-    b.subjectX = static_cast<std::int32_t>(b.walkerX + 2 * static_cast<std::int64_t>(b.walkStride) * b.walkStepsDone);
-    b.subjectY = b.walkerY;
+    standSubjectAtPaceEnd(b.walkStride);
     b.objectX = 160;
     b.objectY = 700;
     b.carryWalkTo = b.stepLength == 0 ? 0 : ((b.subjectX - 160) / b.stepLength) / 2;

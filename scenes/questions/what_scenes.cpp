@@ -134,9 +134,7 @@ void whatAct(const WhatScene& m, SceneCall& call) {
     case 15:
       if (b.eatFrameDrawn == 0) {
         leftStick(false);
-        b.eatFrameWidth = {6, 3, 2};
-        b.eatFrameAngle = {0, 0, 0};
-        b.eatFrameStalkAngle = {1, 0, 0};
+        fillEatTables();
         pace(m.eatWait);
         const int x = b.eatFrameX[0], y = b.eatFrameY[0];
         const float w = static_cast<float>(b.eatFrameWidth[0]);

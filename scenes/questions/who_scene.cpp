@@ -44,11 +44,7 @@ void chooseCursor() {
 void draw(const StickPose& pose, int x, int y) { drawFigure(FigureDrawer::Yellow, pose, x, y); }
 
 // The standing point: 40 px right of the start per pace of the last walk, at the start's height.
-void standingPoint() {
-  SceneBlackboard& b = g_blackboard;
-  b.subjectX = static_cast<std::int32_t>(b.walkerX + 2 * static_cast<std::int64_t>(b.walkStride) * b.walkStepsDone);
-  b.subjectY = b.walkerY;
-}
+void standingPoint() { standSubjectAtPaceEnd(g_blackboard.walkStride); }
 
 // The give of code 14: the first give pose erased, the second flashed, then shown 80 px further.
 void give() {

@@ -72,13 +72,6 @@ int strideOf(const GiveMember& m) {
 // The object-sync reset of the member's steps.
 void resetSync(const GiveMember& m) { resetObjectSyncAndTurn(/*keepFloat=*/!m.resetsSyncFloat); }
 
-void publishCarryWalk(int stride) {
-  SceneBlackboard& b = g_blackboard;
-  b.carryWalkFrom = 8;
-  b.carryWalkTo = b.walkStepTotal;
-  b.carryWalkStride = static_cast<float>(stride);
-}
-
 // The figure handing over: the standing pose once, then the arm-out pose three times (an
 // earlier standing figure at the place turns into the arm-out figure).
 void giveFigures(int x, int y, FaceFactors face) {
@@ -114,9 +107,9 @@ void setHands(HandPoint left, HandPoint right) {
 // for the second held point, all at the subject's height.
 void publishCallHands(int stride) {
   SceneBlackboard& b = g_blackboard;
-  const StandingHands atObject = standingHandPoints(160 - 4 * stride, b.subjectY);
-  const StandingHands near = standingHandPoints(b.subjectX - 4 * stride, b.subjectY);
-  const StandingHands far = standingHandPoints(b.subjectX - 8 * stride, b.subjectY);
+  const HandPair atObject = standingFigureHandPoints(160 - 4 * stride, b.subjectY);
+  const HandPair near = standingFigureHandPoints(b.subjectX - 4 * stride, b.subjectY);
+  const HandPair far = standingFigureHandPoints(b.subjectX - 8 * stride, b.subjectY);
   setHands(atObject.left, atObject.right);
   b.targetHandX[0] = near.left.x, b.targetHandY[0] = near.left.y;
   b.heldObjectX[0] = near.right.x, b.heldObjectY[0] = near.right.y;
@@ -221,11 +214,7 @@ void actGiveCode(const GiveMember& m, std::int32_t code) {
         walkFigure(b.walkerX, b.walkerY, b.object2X, b.object2Y, stride);
         b.subjectX = arrivalX(b.walkerX, stride);
         b.subjectY = b.object2Y;
-        const StandingHands hands = standingHandPoints(b.object2X - 4 * stride, b.object2Y);
-        setHands(hands.left, hands.right);
-        b.targetHandX[0] = hands.left.x, b.targetHandY[0] = hands.left.y;
-        b.heldObjectX[0] = hands.right.x, b.heldObjectY[0] = hands.right.y;
-        b.heldObjectX[1] = hands.right.x, b.heldObjectY[1] = hands.right.y;
+        placeStandingHands(b.object2X - 4 * stride, b.object2Y, /*alsoHandOverPoints=*/true);
       }
       break;
     case 11:
@@ -250,10 +239,7 @@ void actGiveCode(const GiveMember& m, std::int32_t code) {
     case 63:
       if (passGuard(code == 63 ? m.code63Guard : FlagGuard::C)) {
         resetSync(m);
-        if (code == 13 || m.code63HandPoints) {
-          const StandingHands hands = standingHandPoints(b.object2X, b.object2Y);
-          setHands(hands.left, hands.right);
-        }
+        if (code == 13 || m.code63HandPoints) placeStandingHands(b.object2X, b.object2Y);
       }
       break;
     case 14:

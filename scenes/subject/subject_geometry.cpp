@@ -99,16 +99,6 @@ HandPoint mirroredChain(double baseX, double baseY, double a, double b, double c
   return computeHandPoint(baseX, baseY, -1, -a, -b, -c, -c, extraY);
 }
 
-StandingHands standingHandPoints(int x, int y) {
-  return {mirroredChain(x, y, 0.3, 1.0, kStandingLeftHand),
-          forwardChain(x, y, 1.53, 1.4, kHoldingHandAngle, 6)};
-}
-
-void resetObjectSyncAndTurn(bool keepFloat) {
-  resetObjectSync(keepFloat);
-  g_blackboard.stepSync = 0;
-}
-
 bool passGuard(FlagGuard guard) {
   SceneBlackboard& b = g_blackboard;
   const bool fruit = b.fruitReady == 1, partner = b.partnerReady == 1, receiver = b.receiverReady == 1,

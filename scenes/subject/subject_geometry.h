@@ -74,21 +74,13 @@ HandPoint computeHandPoint(double baseX, double baseY, int side, double upper, d
 HandPoint forwardChain(double baseX, double baseY, double a, double b, double c, double extraY = 0);
 HandPoint mirroredChain(double baseX, double baseY, double a, double b, double c, double extraY = 0);
 
-// The hand points of a standing figure with its hip at (x, y): the left point of the mirrored
-// arm M(0.3, 1, 0.03) and the right point of the forward arm F(1.53, 1.4, 1.68) with 6 more in y.
-struct StandingHands {
-  HandPoint left, right;
-};
-StandingHands standingHandPoints(int x, int y);
+// The hand points of a standing figure (the offer pose) are standingFigureHandPoints
+// (hand_points.h): the left point of the mirrored arm M(0.3, 1, 0.03) and the right point of
+// the forward arm F(1.53, 1.4, 1.68) with 6 more in y. The object-sync reset that also lowers
+// stepSync is resetObjectSyncAndTurn (blackboard.h).
 
-// The hand angle of a holding hand (1.57 + 0.11) and of the standing figure's left hand
-// (1.6 - 1.57), as the scenes form them.
+// The hand angle of a holding hand (1.57 + 0.11), as the scenes form it.
 inline constexpr double kHoldingHandAngle = 1.57 + 0.11;
-inline constexpr double kStandingLeftHand = 1.6 - 1.57;
-
-// The object-sync reset: objectSyncFloat = 0 (unless `keepFloat`), objectSync = objectSyncBase *
-// objectSyncFactor (0), stepSync = 0.
-void resetObjectSyncAndTurn(bool keepFloat = false);
 
 // The flag guards of the give and call steps. A guard that holds clears its flags and sets
 // objectSync to its reset value; one that fails changes nothing.

@@ -120,11 +120,7 @@ int alongX(std::int32_t start, std::int32_t paces) {
 }
 
 // Moves the subject to the end of the last walk: walkerX + 2 stepStride walkStepsDone, walkerY.
-void toWalkEnd() {
-  SceneBlackboard& b = g_blackboard;
-  b.subjectX = alongX(b.walkerX, b.walkStepsDone);
-  b.subjectY = b.walkerY;
-}
+void toWalkEnd() { standSubjectAtPaceEnd(g_subjectScenes.stepStride); }
 
 // The horizontal walk from x `startX`: every pace draws `pose1` (first leg, at y `y1`) or
 // `pose2` (second leg, at y `y2`) and erases it at once; the second leg records its count in
@@ -164,14 +160,14 @@ void publishGivingHands(const ThinkMember& m) {
   SceneBlackboard& b = g_blackboard;
   const int y = b.subjectY;
   const int base = handBaseX(m.handBase);
-  const HandPoint left = standingHandPoints(handBaseX(m.leftHandBase), y).left;
-  const StandingHands hands = standingHandPoints(base, y);
+  const HandPoint left = standingFigureHandPoints(handBaseX(m.leftHandBase), y).left;
+  const HandPair hands = standingFigureHandPoints(base, y);
   b.leftHandX = left.x, b.leftHandY = left.y;
   b.rightHandX = hands.right.x, b.rightHandY = hands.right.y;
   b.targetHandX[0] = hands.left.x, b.targetHandY[0] = hands.left.y;
   b.heldObjectX[0] = hands.right.x, b.heldObjectY[0] = hands.right.y;
   b.heldObjectY[1] = hands.right.y;
-  b.heldObjectX[1] = standingHandPoints(base - 4 * g_subjectScenes.stepStride, y).right.x;
+  b.heldObjectX[1] = standingFigureHandPoints(base - 4 * g_subjectScenes.stepStride, y).right.x;
 }
 
 void clearTurn() {

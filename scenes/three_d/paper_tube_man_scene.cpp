@@ -15,6 +15,7 @@
 #include "scenes/scene_step.h"
 #include "scenes/three_d/origin_trace.h"
 #include "scenes/three_d/three_d_entries.h"
+#include "scenes/walk.h"
 
 namespace kesu {
 namespace {
@@ -401,10 +402,6 @@ void holdUp(const TubeCall& t, bool turned) {
 
 // --- the take, the salute and the stand ---
 
-// The hand-over value back at rest (and with `alsoFloat` its float companion).
-void resetObjectSyncValue(bool alsoFloat) { resetObjectSync(/*keepFloat=*/!alsoFloat); }
-
-
 // The right-wrist point of the take, in the figure's model coordinates, with the stride as
 // the unit of the arm (the steps set it to 1 first).
 Point3 rightWrist(const Point3& origin, float t1, float u1, float t2, float u2, float t3, float u3) {
@@ -456,8 +453,7 @@ void grip(const TubeCall& t) {
 void lift(const TubeCall& t) {
   if (g_blackboard.stepSync == 1) {
     t.draw(kLift, t.standing(), 1000000000);
-    resetObjectSyncValue(false);
-    g_blackboard.stepSync = 0;
+    resetObjectSyncAndTurn(/*keepFloat=*/true);
   }
   countActionPhase();
 }
@@ -467,8 +463,7 @@ void rise(const TubeCall& t) {
   if (g_blackboard.stepSync == 1) {
     t.draw(kRise1, s, 1000000000);
     t.draw(kRise2, s, 1000000000);
-    resetObjectSyncValue(false);
-    g_blackboard.stepSync = 0;
+    resetObjectSyncAndTurn(/*keepFloat=*/true);
     g_blackboard.walkStride = 1;
     publishHand(rightWrist({s.x + 0.2, s.y, s.z}, 0, 0, 0, 0.20000046f, 0, 1), "=====pX0 xx=====");
   }
@@ -478,8 +473,7 @@ void rise(const TubeCall& t) {
 void carry(const TubeCall& t) {
   if (g_blackboard.stepSync != 1) return;
   setUp();
-  resetObjectSyncValue(false);
-  g_blackboard.stepSync = 0;
+  resetObjectSyncAndTurn(/*keepFloat=*/true);
   const Point3 s = t.standing();
   t.draw(kRise2, {s.x + 0.2, s.y, s.z}, 1000000000);
   t.draw(kCarryStep, {s.x + 0.4, s.y, s.z}, 1000000000);
@@ -715,25 +709,6 @@ void prone(const TubeCall& t) {
 
 // --- the hand-over answers ---
 
-void publishCarryWalk() {
-  SceneBlackboard& b = g_blackboard;
-  b.carryWalkFrom = 8;
-  b.carryWalkTo = b.walkStepTotal;
-  b.carryWalkStride = static_cast<float>(b.walkStride);
-}
-
-// The 2-D hand points of a standing figure whose hip is at (x, y): left and right hand.
-void standingHandPoints(std::int32_t x, std::int32_t y, bool alsoSlots) {
-  SceneBlackboard& b = g_blackboard;
-  const HandPair hands = standingFigureHandPoints(x, y);
-  b.leftHandX = hands.left.x, b.leftHandY = hands.left.y;
-  b.rightHandX = hands.right.x, b.rightHandY = hands.right.y;
-  if (alsoSlots) {
-    b.targetHandX[0] = hands.left.x, b.targetHandY[0] = hands.left.y;
-    for (int i = 0; i < 2; ++i) b.heldObjectX[i] = hands.right.x, b.heldObjectY[i] = hands.right.y;
-  }
-}
-
 void storePlaneWalk(const PlaneWalk& w) {
   SceneBlackboard& b = g_blackboard;
   b.walkSlope = w.slope;
@@ -746,13 +721,12 @@ void storePlaneWalk(const PlaneWalk& w) {
 void carryWalk() {
   SceneBlackboard& b = g_blackboard;
   if (b.stepSync != 1) return;
-  publishCarryWalk();
-  resetObjectSyncValue(true);
-  b.stepSync = 0;
+  publishCarryWalk(b.walkStride);
+  resetObjectSyncAndTurn();
   storePlaneWalk(planeWalk(b.walkerX, b.walkerY, b.object2X, b.object2Y, b.stepLength));
-  b.subjectX = b.walkerX + 2 * b.walkStride * b.walkStepsDone * b.walkDirX;
+  b.subjectX = arrivalX(b.walkerX, b.walkStride);
   b.subjectY = b.object2Y;
-  standingHandPoints(b.object2X - 4 * b.walkStride, b.object2Y, true);
+  placeStandingHands(b.object2X - 4 * b.walkStride, b.object2Y, /*alsoHandOverPoints=*/true);
 }
 
 // The handshakes: a condition over the hand-over flags, the flags then lowered, the reset of
@@ -815,13 +789,13 @@ void handshake(const Handshake& h) {
     b.walkStride = 20;
   }
   if (!holds(h.condition)) return;
-  if (h.extra == Extra::CarryWalk) publishCarryWalk();
+  if (h.extra == Extra::CarryWalk) publishCarryWalk(b.walkStride);
   if (h.lowered & kSync) b.stepSync = 0;
   if (h.lowered & kPartner) b.partnerReady = 0;
   if (h.lowered & kReceiver) b.receiverReady = 0;
   if (h.lowered & kFruit) b.fruitReady = 0;
-  if (h.reset != SyncReset::None) resetObjectSyncValue(h.reset == SyncReset::ValueAndFloat);
-  if (h.extra == Extra::HandPoints) standingHandPoints(b.object2X, b.object2Y, false);
+  if (h.reset != SyncReset::None) resetObjectSync(/*keepFloat=*/h.reset != SyncReset::ValueAndFloat);
+  if (h.extra == Extra::HandPoints) placeStandingHands(b.object2X, b.object2Y);
 }
 
 // --- the code table ---

@@ -294,8 +294,8 @@ TEST(ClauseActorHands, HandPointTable) {
       {"code 3 at (0,0)", [] { placeLeftHand(0, 0, 0.1 * 20, 1.57, 0.11); placeRightHand(0, 0, 3.43, 2.0, 2.6); }, -26, 24, 36, -23},
       {"code 6 at (0,0)", [] { placeLeftHand(0, 0, 0.1 * 15, 1.4, 0.11); placeRightHand(0, 0, 2.43, 2.0, 2.6, 3.9); }, 0, 27, 28, 11},
       {"code 11 at x 10", [] { placeLeftHand(10, 700, 0.1 * 20, 1.57, 0.11); placeRightHand(10, 700, 3.43, 2.0, 2.6); }, -16, 724, 46, 676},
-      {"offer hands at (1000,700)", [] { placeOfferHands(1000, 700); }, 912, 674, 998, 733},
-      {"offer hands at (0,0)", [] { placeOfferHands(0, 0); }, -87, -25, -1, 33},
+      {"offer hands at (1000,700)", [] { placeStandingHands(1000, 700); }, 912, 674, 998, 733},
+      {"offer hands at (0,0)", [] { placeStandingHands(0, 0); }, -87, -25, -1, 33},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);

@@ -54,7 +54,7 @@ TEST(ClauseTwoGiverHands, BothNotationsAgree) {
     placeRightHand(ax, ay, 2.43, 2.0, 2.0);
     EXPECT_EQ(std::pair(g_blackboard.leftHandX, g_blackboard.leftHandY), giverNotation(ax, ay, 1, 0.1 * 15, 1.4, 1.68, 0));
     EXPECT_EQ(std::pair(g_blackboard.rightHandX, g_blackboard.rightHandY), giverNotation(ax, ay, -1, -2.43, -2, -0.43, 6));
-    placeOfferHands(ax, ay);
+    placeStandingHands(ax, ay);
     EXPECT_EQ(std::pair(g_blackboard.leftHandX, g_blackboard.leftHandY), giverNotation(ax, ay, -1, -0.3, -1, -0.03, 0));
     EXPECT_EQ(std::pair(g_blackboard.rightHandX, g_blackboard.rightHandY), giverNotation(ax, ay, 1, 1.53, 1.4, 1.68, 6));
   }

@@ -31,10 +31,10 @@ TEST(SubjectGeometry, HandPointsOfTheArmChains) {
       {"F(1.53, 1.4, 1.68) + 6", forwardChain(1000, 700, 1.53, 1.4, kHoldingHandAngle, 6), {998, 733}},
       {"code 6 right: 1.03 in x, 2.33 in y", computeHandPoint(1000, 700, -1, -2.43, -2.0, -1.03, -2.33, 6), {1028, 711}},
       // The left hand of a standing figure 80 px right of x 0 truncates toward zero.
-      {"standing left at x 80", standingHandPoints(80, 700).left, {-7, 674}},
-      {"standing right at x 80", standingHandPoints(80, 700).right, {78, 733}},
-      {"standing left at (360, 600)", standingHandPoints(360, 600).left, {272, 574}},
-      {"standing right at (360, 600)", standingHandPoints(360, 600).right, {358, 633}},
+      {"standing left at x 80", standingFigureHandPoints(80, 700).left, {-7, 674}},
+      {"standing right at x 80", standingFigureHandPoints(80, 700).right, {78, 733}},
+      {"standing left at (360, 600)", standingFigureHandPoints(360, 600).left, {272, 574}},
+      {"standing right at (360, 600)", standingFigureHandPoints(360, 600).right, {358, 633}},
   };
   for (const ChainCase& c : cases) EXPECT_EQ(c.point, c.expected) << c.name;
 }
