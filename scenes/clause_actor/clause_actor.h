@@ -8,8 +8,8 @@
 // plays the same codes from the object script, and the two take turns through stepSync.
 //
 // This header holds the pieces that the templates, the receivers and the other pronoun object
-// scenes use alike (namespace kesu::clause): the named poses, the pairs of the blackboard a
-// member reads, the hand points, the carry values and the one parametrised walk.
+// scenes use alike (namespace kesu::clause): the outstretched-arm pose, the pairs of the
+// blackboard a member reads, the hand points and the one parametrised walk.
 #pragma once
 
 #include <cstdint>
@@ -23,21 +23,10 @@
 
 namespace kesu::clause {
 
-// --- the named poses of the clause actors (the angles are in stick_poses.h) ---
-inline constexpr StickPose standPose = kPoseStand;
-inline constexpr StickPose stoopPose = kPoseStoopGrasp;
-inline constexpr StickPose stoopReachPose = kPoseStoopReach;
-inline constexpr StickPose uprightReachPose = kPoseUprightHold;
-inline constexpr StickPose offerLowPose = kPoseOfferLow;
-inline constexpr StickPose stoopGraspPose = kPoseStoop;
-inline constexpr StickPose offerOutPose = kPoseOfferOut;
+// --- poses: the fixed poses are the shared table's (stick_poses.h: kPoseStoop, kPoseStoopReach,
+// kPoseStoopGrasp, kPoseUprightHold, kPoseStand, kPoseOfferOut, kPoseOfferLow and the front
+// poses kPoseFront...); the clause actors add one of their own ---
 
-// The front poses of the receivers and partners (drawStickFigureInPen).
-inline constexpr StickPose standingPose = kPoseFrontStand;
-inline constexpr StickPose receivingPose = kPoseFrontReceive;
-inline constexpr StickPose handToMouthPose = kPoseFrontHandToMouth;
-inline constexpr StickPose bitingPose = kPoseFrontBite;
-inline constexpr StickPose handLoweredPose = kPoseFrontHandLowered;
 // The hand-to-mouth pose with the right arm stretched out toward +x.
 inline constexpr StickPose outstretchedArmPose = [] {
   StickPose p = kPoseFrontHandToMouth;

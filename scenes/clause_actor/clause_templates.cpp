@@ -168,7 +168,7 @@ void approachWalk(const SceneCall& call, const Member& m) {
 void arrival(const SceneCall& call, const Member& m) {
   takeSync();
   restoreStandPoint(m);
-  drawActorPose(call, stoopGraspPose, standX(m), standY(m));
+  drawActorPose(call, kPoseStoop, standX(m), standY(m));
   countActionPhase();
 }
 
@@ -186,9 +186,9 @@ void takeCode(SceneCall& call, const Member& m) {
       if (call.takeBudget()) {
         if (takeSync()) {
           restoreIfMember(m);
-          pose(stoopGraspPose);
+          pose(kPoseStoop);
         }
-        pose(stoopReachPose);
+        pose(kPoseStoopReach);
         leftHand(0.1 * 20, 1.57, 0.11);
         rightHand(3.43, 2.0, 2.6);
       }
@@ -198,9 +198,9 @@ void takeCode(SceneCall& call, const Member& m) {
       if (!call.takeBudget()) return;
       if (takeSync()) {
         restoreIfMember(m);
-        pose(stoopReachPose);
+        pose(kPoseStoopReach);
       }
-      pose(stoopPose);
+      pose(kPoseStoopGrasp);
       rightHand(3.43, 2.0, 2.6);
       countActionPhase();
       return;
@@ -210,13 +210,13 @@ void takeCode(SceneCall& call, const Member& m) {
       const bool uprightAlways = !(carry && m.restoresStandPoint);
       if (takeSync()) {
         restoreIfMember(m);
-        pose(stoopPose);
-        if (!uprightAlways) pose(uprightReachPose);
+        pose(kPoseStoopGrasp);
+        if (!uprightAlways) pose(kPoseUprightHold);
         resetObjectSync(/*keepFloat=*/true);
         leftHand(0.1 * 15, 1.57, 0.11);
         rightHand(2.43, 2.0, 2.0);
       }
-      if (uprightAlways) pose(uprightReachPose);
+      if (uprightAlways) pose(kPoseUprightHold);
       countActionPhase();
       return;
     }
@@ -224,8 +224,8 @@ void takeCode(SceneCall& call, const Member& m) {
       if (!call.takeBudget()) return;
       if (takeSync()) {
         restoreIfMember(m);
-        pose(uprightReachPose);
-        if (carry && m.restoresStandPoint) pose(uprightReachPose);  // the raised figure stays
+        pose(kPoseUprightHold);
+        if (carry && m.restoresStandPoint) pose(kPoseUprightHold);  // the raised figure stays
         resetObjectSync(/*keepFloat=*/true);
         leftHand(0.1 * 15, 1.4, 0.11);
         rightHand(2.43, 2.0, 2.6, 3.9);
@@ -236,8 +236,8 @@ void takeCode(SceneCall& call, const Member& m) {
       if (call.takeBudget() && takeSync()) {
         restoreIfMember(m);
         resetObjectSync(/*keepFloat=*/true);
-        pose(standPose);
-        pose(standPose);
+        pose(kPoseStand);
+        pose(kPoseStand);
       }
       if (carry) {
         showActionCount();
@@ -250,7 +250,7 @@ void takeCode(SceneCall& call, const Member& m) {
     case 8:
       if (call.takeBudget() && takeSync()) {
         restoreIfMember(m);
-        pose(standPose);
+        pose(kPoseStand);
         if (m.code8PutDown) {
           g_blackboard.putDownX = standX(m);
           g_blackboard.putDownY = standY(m);
@@ -260,9 +260,9 @@ void takeCode(SceneCall& call, const Member& m) {
     case 9:
       if (!call.takeBudget()) return;
       if (carry) {
-        pose(standPose);
+        pose(kPoseStand);
       } else if (takeSync()) {
-        pose(standPose);
+        pose(kPoseStand);
         resetObjectSync(/*keepFloat=*/true);
         publishCarryWalk(strideOf(m));
       }
@@ -306,29 +306,29 @@ void pickUpInPlace(SceneCall& call, const Member& m) {
   switch (call.code()) {
     case 11:
       if (acts) {
-        pose(stoopGraspPose);
-        pose(stoopReachPose);
+        pose(kPoseStoop);
+        pose(kPoseStoopReach);
         placeLeftHand(x, y, 0.1 * 20, 1.57, 0.11);
         placeRightHand(x, y, 3.43, 2.0, 2.6);
       }
       break;
     case 12:
       if (!acts) return;
-      pose(stoopReachPose);
+      pose(kPoseStoopReach);
       placeRightHand(x, y, 3.43, 2.0, 2.6);
       break;
     case 13:
       if (!acts) return;
-      pose(stoopPose);
+      pose(kPoseStoopGrasp);
       resetObjectSync(/*keepFloat=*/true);
       placeLeftHand(x, y, 0.1 * 15, 1.57, 0.11);
       placeRightHand(260, 700, 2.43, 2.0, 2.0);  // a figure at a fixed point, whatever the actor pair
-      pose(stoopPose);
-      pose(uprightReachPose);
+      pose(kPoseStoopGrasp);
+      pose(kPoseUprightHold);
       break;
     case 14:
       if (!acts) return;
-      for (const StickPose& p : {uprightReachPose, stoopPose, stoopPose, standPose, standPose}) pose(p);
+      for (const StickPose& p : {kPoseUprightHold, kPoseStoopGrasp, kPoseStoopGrasp, kPoseStand, kPoseStand}) pose(p);
       break;
   }
   countActionPhase();
@@ -361,7 +361,7 @@ void handOver(SceneCall& call, const Member& m, int code) {
   switch (code) {
     case 11: takeHandOverSignal(11); return;
     case 12:
-      if (takeHandOverSignal(12)) drawActorPose(call, offerOutPose, x, y);
+      if (takeHandOverSignal(12)) drawActorPose(call, kPoseOfferOut, x, y);
       return;
     case 13:
       if (takeHandOverSignal(13)) placeStandingHands(m.handOverPlace.bx(), m.handOverPlace.by());
@@ -371,8 +371,8 @@ void handOver(SceneCall& call, const Member& m, int code) {
       walkActor(call, ActorWalk{.startX = x, .startY = y, .targetX = m.markTarget.bx(), .targetY = m.markTarget.by(),
                                 .stride = 20, .mover = WalkMoverKind::Mark});
       if (takeHandOverSignal(14)) {
-        drawActorPose(call, offerOutPose, x, y);
-        for (int i = 0; i < 3; ++i) drawActorPose(call, offerLowPose, x, y);
+        drawActorPose(call, kPoseOfferOut, x, y);
+        for (int i = 0; i < 3; ++i) drawActorPose(call, kPoseOfferLow, x, y);
       }
       return;
   }
@@ -497,7 +497,7 @@ void playClauseActor(SceneId id) {
     if (!m.ownStride) g_blackboard.walkStride = g_blackboard.stepLength;
   };
   if (!carry)
-    cases.stillPicture = [](SceneCall& call) { drawActorPose(call, offerOutPose, 300, 700); };
+    cases.stillPicture = [](SceneCall& call) { drawActorPose(call, kPoseOfferOut, 300, 700); };
   runSceneStep(id, cases);
 }
 

@@ -71,7 +71,7 @@ void objectFigureCode(SceneCall& call, const ObjectFigureMember& m) {
   const auto pose = [&](const StickPose& p) { drawActorPose(call, p, x, y); };
   switch (code) {
     case 10:
-      pose(stoopGraspPose);
+      pose(kPoseStoop);
       break;
     case 11:
       if (!m.full) {
@@ -80,35 +80,35 @@ void objectFigureCode(SceneCall& call, const ObjectFigureMember& m) {
         return;  // not counted
       }
       raiseWhenTaken();
-      pose(stoopGraspPose);
-      pose(stoopReachPose);
+      pose(kPoseStoop);
+      pose(kPoseStoopReach);
       placeLeftHand(x, y, 0.1 * 20, 1.57, 0.11);
       placeRightHand(x, y, 3.43, 2.0, 2.6);
       break;
     case 12:
-      if (raiseWhenTaken() && m.full) pose(stoopReachPose);
+      if (raiseWhenTaken() && m.full) pose(kPoseStoopReach);
       if (m.full) {
-        pose(stoopPose);
+        pose(kPoseStoopGrasp);
         placeRightHand(x, y, 3.43, 2.0, 2.6);
       }
       break;
     case 13:
       if (raiseWhenTaken()) {
-        if (m.full) pose(stoopPose);
+        if (m.full) pose(kPoseStoopGrasp);
         resetObjectSync(/*keepFloat=*/true);
         if (m.full) {
           placeLeftHand(x, y, 0.1 * 15, 1.57, 0.11);
           placeRightHand(x, y, 2.43, 2.0, 2.0);
         }
       }
-      if (m.full) pose(uprightReachPose);
+      if (m.full) pose(kPoseUprightHold);
       break;
     case 14:
       if (raiseWhenTaken()) {
-        pose(uprightReachPose);
+        pose(kPoseUprightHold);
         b.stepSync = 0;
       }
-      pose(standPose);
+      pose(kPoseStand);
       break;
     case 17:
       countActionPhase();
@@ -149,7 +149,7 @@ void countLabel(const SceneCall& call, int x, int y) {
 
 void drinkerCode(SceneCall& call) {
   SceneBlackboard& b = g_blackboard;
-  const auto standing = [&] { drawFrontPose(call, standingPose, kDrinkerX, kDrinkerY); };
+  const auto standing = [&] { drawFrontPose(call, kPoseFrontStand, kDrinkerX, kDrinkerY); };
   const auto takeSync = [&] {
     if (b.stepSync != 1) return false;
     b.stepSync = 0;
@@ -219,8 +219,8 @@ void drinkerCode(SceneCall& call) {
       countActionPhase();
       return;
     case 6:
-      if (takeSync()) drawActorPose(call, uprightReachPose, kHolderX, kHolderY);
-      drawActorPose(call, standPose, kHolderX, kHolderY);
+      if (takeSync()) drawActorPose(call, kPoseUprightHold, kHolderX, kHolderY);
+      drawActorPose(call, kPoseStand, kHolderX, kHolderY);
       countActionPhase();
       return;
     default: return;  // 8 to 13: nothing but the budget

@@ -47,14 +47,14 @@ void readyCode(const SceneCall& call, const ReceiverMember& m, int code) {
   if (calling && !m.callingDraws && (base == 12 || base == 13)) return;
   switch (base) {
     case 11:
-      drawFrontPose(call, standingPose, x, y);
-      drawFrontPose(call, standingPose, x, y);
+      drawFrontPose(call, kPoseFrontStand, x, y);
+      drawFrontPose(call, kPoseFrontStand, x, y);
       break;
     case 12:
-      if (m.code12StandsFirst) drawFrontPose(call, standingPose, x, y);
-      drawFrontPose(call, receivingPose, x, y);
+      if (m.code12StandsFirst) drawFrontPose(call, kPoseFrontStand, x, y);
+      drawFrontPose(call, kPoseFrontReceive, x, y);
       break;
-    case 13: drawFrontPose(call, receivingPose, x, y); break;
+    case 13: drawFrontPose(call, kPoseFrontReceive, x, y); break;
     default: break;  // 14: the flag only
   }
 }
@@ -80,7 +80,7 @@ void firstBite(const SceneCall& call, const ReceiverMember& m) {
     case FirstBite::AtFigure:
       if (takeEatTurn()) {
         placeEatFrames(px, py);
-        drawFrontPose(call, handToMouthPose, px, py);
+        drawFrontPose(call, kPoseFrontHandToMouth, px, py);
       }
       return;
     case FirstBite::WalkToThing:
@@ -119,11 +119,11 @@ void firstBite(const SceneCall& call, const ReceiverMember& m) {
       }
       if (takeEatTurn()) {
         if (m.firstBite == FirstBite::ComeOverReach) {
-          drawFrontPose(call, receivingPose, px, py);
+          drawFrontPose(call, kPoseFrontReceive, px, py);
           drawFrontPose(call, outstretchedArmPose, px, py);
         }
         placeEatFrames(px, py);
-        drawFrontPose(call, handToMouthPose, px, py);
+        drawFrontPose(call, kPoseFrontHandToMouth, px, py);
       }
       return;
     }
@@ -138,8 +138,8 @@ void chew(const SceneCall& call, const ReceiverMember& m, int code) {
   switch (code) {
     case 16:
       if (!takeEatTurn()) return;
-      pose(handToMouthPose);
-      pose(bitingPose);
+      pose(kPoseFrontHandToMouth);
+      pose(kPoseFrontBite);
       if (m.appleAtCode16)
         drawApple(call.window(), call.dc(), call.pen(), kSceneRop, static_cast<float>(b.eatFrameWidth[1]), b.eatFrameX[0],
                   b.eatFrameY[0], static_cast<float>(b.eatFrameAngle[2]), static_cast<float>(b.eatFrameStalkAngle[2]));
@@ -147,24 +147,24 @@ void chew(const SceneCall& call, const ReceiverMember& m, int code) {
     case 17:
       if (b.eatFrameDrawn != 1 || (m.code17WaitsForSync && b.stepSync != 0)) return;
       takeEatTurn();
-      pose(bitingPose);
-      pose(handLoweredPose);
+      pose(kPoseFrontBite);
+      pose(kPoseFrontHandLowered);
       return;
     case 18:
       if (m.code18 == Code18::AsCode17) {
         if (!takeEatTurn()) return;
-        pose(bitingPose);
-        pose(handLoweredPose);
+        pose(kPoseFrontBite);
+        pose(kPoseFrontHandLowered);
         return;
       }
       if (takeEatTurn()) {
-        for (const StickPose& p : {handLoweredPose, bitingPose, bitingPose})
+        for (const StickPose& p : {kPoseFrontHandLowered, kPoseFrontBite, kPoseFrontBite})
           pose(p);
-        pose(m.code18 == Code18::ReceiveAtEnd ? receivingPose : handLoweredPose);
+        pose(m.code18 == Code18::ReceiveAtEnd ? kPoseFrontReceive : kPoseFrontHandLowered);
       }
       if (m.code18 == Code18::LoweredTwiceMore) {
-        pose(handLoweredPose);
-        pose(handLoweredPose);
+        pose(kPoseFrontHandLowered);
+        pose(kPoseFrontHandLowered);
       }
       return;
   }

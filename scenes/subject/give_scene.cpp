@@ -75,8 +75,8 @@ void resetSync(const GiveMember& m) { resetObjectSyncAndTurn(/*keepFloat=*/!m.re
 // The figure handing over: the standing pose once, then the arm-out pose three times (an
 // earlier standing figure at the place turns into the arm-out figure).
 void giveFigures(int x, int y, FaceFactors face) {
-  drawSubjectPose(subjectPose(SubjectPose::Standing, x, y, face));
-  for (int k = 0; k < 3; ++k) drawSubjectPose(subjectPose(SubjectPose::ArmOut, x, y, face));
+  drawSubjectPose(subjectPose(SubjectPose::OfferOut, x, y, face));
+  for (int k = 0; k < 3; ++k) drawSubjectPose(subjectPose(SubjectPose::OfferLow, x, y, face));
 }
 
 // The faces of the standing and arm-out figures: 1 and 0.41, or 0.41 + wishFlag.
@@ -146,35 +146,35 @@ void actGiveCode(const GiveMember& m, std::int32_t code) {
         setArrivalPlace(stride);
         drawSubjectPose(SubjectPose::Stoop, b.walkerX, b.walkerY);
       }
-      drawSubjectPose(SubjectPose::Reach, b.walkerX, b.walkerY);
+      drawSubjectPose(SubjectPose::StoopReach, b.walkerX, b.walkerY);
       setHands(forwardChain(b.walkerX, b.walkerY, m.reachLeftUpperArm, 1.57, kHoldingHandAngle),
                mirroredChain(b.walkerX, b.walkerY, 3.43, 2.0, 1.03, 6));
       break;
     case 4:  // grasp
       if (turn) {
         setArrivalPlace(stride);
-        drawSubjectPose(SubjectPose::Reach, b.walkerX, b.walkerY);
+        drawSubjectPose(SubjectPose::StoopReach, b.walkerX, b.walkerY);
         b.stepSync = 0;
       }
-      drawSubjectPose(SubjectPose::Grasp, b.walkerX, b.walkerY);
+      drawSubjectPose(SubjectPose::StoopGrasp, b.walkerX, b.walkerY);
       setRightHand(mirroredChain(b.walkerX, b.walkerY, 3.43, 2.0, 1.03, 6));
       countActionPhase();
       break;
     case 5:  // lift
       if (turn) {
         setArrivalPlace(stride);
-        drawSubjectPose(SubjectPose::Grasp, b.walkerX, b.walkerY);
+        drawSubjectPose(SubjectPose::StoopGrasp, b.walkerX, b.walkerY);
         resetSync(m);
         setHands(forwardChain(b.walkerX, b.walkerY, m.liftLeftUpperArm, 1.57, kHoldingHandAngle),
                  mirroredChain(b.walkerX, b.walkerY, 2.43, 2.0, 2.0 - 1.57, 6));
       }
-      drawSubjectPose(SubjectPose::Lift, b.walkerX, b.walkerY);
+      drawSubjectPose(SubjectPose::UprightHold, b.walkerX, b.walkerY);
       countActionPhase();
       break;
     case 6:  // clear: the lift pose goes, the hands move once more
       if (turn) {
         setArrivalPlace(stride);
-        drawSubjectPose(SubjectPose::Lift, b.walkerX, b.walkerY);
+        drawSubjectPose(SubjectPose::UprightHold, b.walkerX, b.walkerY);
         resetSync(m);
         // The right hand's last segment follows the two strokes of the held hand: 1.03 in the
         // x sum, 2.33 in the y sum.
@@ -187,22 +187,22 @@ void actGiveCode(const GiveMember& m, std::int32_t code) {
       if (turn) {
         setArrivalPlace(stride);
         resetSync(m);
-        drawSubjectPose(SubjectPose::Hold, b.walkerX, b.walkerY);
-        drawSubjectPose(SubjectPose::Hold, b.walkerX, b.walkerY);
+        drawSubjectPose(SubjectPose::Stand, b.walkerX, b.walkerY);
+        drawSubjectPose(SubjectPose::Stand, b.walkerX, b.walkerY);
       }
       break;
     case 8:  // the hold pose stays where the thing is put down
       if (turn) {
         setArrivalPlace(stride);
         b.stepSync = 0;
-        drawSubjectPose(SubjectPose::Hold, b.walkerX, b.walkerY);
+        drawSubjectPose(SubjectPose::Stand, b.walkerX, b.walkerY);
         b.putDownX = b.walkerX;
         b.putDownY = b.walkerY;
       }
       break;
     case 9:  // the hold pose goes; the carry walk is handed over
       if (turn) {
-        drawSubjectPose(SubjectPose::Hold, b.walkerX, b.walkerY);
+        drawSubjectPose(SubjectPose::Stand, b.walkerX, b.walkerY);
         resetSync(m);
         publishCarryWalk(stride);
       }
@@ -229,9 +229,9 @@ void actGiveCode(const GiveMember& m, std::int32_t code) {
       if (passGuard(FlagGuard::B)) {
         resetSync(m);
         if (code == 12 && m.code12Place == GivePlace::Giver)
-          drawSubjectPose(SubjectPose::Standing, b.object2X + 4 * stride, b.object2Y);
+          drawSubjectPose(SubjectPose::OfferOut, b.object2X + 4 * stride, b.object2Y);
         else
-          drawSubjectPose(subjectPose(SubjectPose::Standing, b.subjectX, b.subjectY,
+          drawSubjectPose(subjectPose(SubjectPose::OfferOut, b.subjectX, b.subjectY,
                                       givingFace(code == 62 && m.wishFaceAt62And64)));
       }
       break;
@@ -265,7 +265,7 @@ void actGiveCode(const GiveMember& m, std::int32_t code) {
       if (m.yellowBlinkAt19) {
         if (turn) {
           b.stepSync = 0;
-          const StickPose hold = subjectPose(SubjectPose::Hold, b.objectX, b.objectY);
+          const StickPose hold = subjectPose(SubjectPose::Stand, b.objectX, b.objectY);
           for (int k = 0; k < 4; ++k)
             drawYellowStickFigure(b.sceneWindow, g_shared.sceneDc, b.scenePen, kSceneRop, hold);
         }
@@ -279,11 +279,11 @@ void actGiveCode(const GiveMember& m, std::int32_t code) {
     case 32:
       if (turn) {
         const FigurePlace& p = m.closingPlaces[static_cast<std::size_t>(code - 31)];
-        drawSubjectPose(SubjectPose::Standing, placeX(p), placeY(p));
+        drawSubjectPose(SubjectPose::OfferOut, placeX(p), placeY(p));
         b.stepSync = 0;
       }
       break;
-    case 33: drawSubjectPose(SubjectPose::Standing, placeX(m.closingPlaces[2]), placeY(m.closingPlaces[2])); break;
+    case 33: drawSubjectPose(SubjectPose::OfferOut, placeX(m.closingPlaces[2]), placeY(m.closingPlaces[2])); break;
     default: break;
   }
 }
@@ -306,7 +306,7 @@ SceneCases giveCases(const GiveMember& m) {
   };
   if (sceneSettings(m.id).still == StillSwitch::AnswerStill)
     cases.stillPicture = [&m](SceneCall&) {
-      drawSubjectPose(SubjectPose::Standing, placeX(m.stillPlace), placeY(m.stillPlace));
+      drawSubjectPose(SubjectPose::OfferOut, placeX(m.stillPlace), placeY(m.stillPlace));
     };
   return cases;
 }

@@ -13,12 +13,12 @@ namespace {
 const StickPose* fixedPose(SubjectPose pose) {
   switch (pose) {
     case SubjectPose::Stoop: return &kPoseStoop;
-    case SubjectPose::Reach: return &kPoseStoopReach;
-    case SubjectPose::Grasp: return &kPoseStoopGrasp;
-    case SubjectPose::Lift: return &kPoseUprightHold;
-    case SubjectPose::Hold: return &kPoseStand;
-    case SubjectPose::Standing: return &kPoseOfferOut;
-    case SubjectPose::ArmOut: return &kPoseOfferLow;
+    case SubjectPose::StoopReach: return &kPoseStoopReach;
+    case SubjectPose::StoopGrasp: return &kPoseStoopGrasp;
+    case SubjectPose::UprightHold: return &kPoseUprightHold;
+    case SubjectPose::Stand: return &kPoseStand;
+    case SubjectPose::OfferOut: return &kPoseOfferOut;
+    case SubjectPose::OfferLow: return &kPoseOfferLow;
     case SubjectPose::HoldRaised: return &kPoseHoldRaised;
     case SubjectPose::Walk1:
     case SubjectPose::Walk2:

@@ -17,14 +17,17 @@
 namespace kesu {
 
 // The poses of the subject figure: the nine of the giving figure and three of the thinking
-// figure. The two walk poses are walkingPose of the walk's leg (Walk1 swings the right
-// forearm, Walk2 lets it hang). The carry-stride poses are the walk poses with the arms of
-// the holding poses (left forearm 2, hands 0.11/0.005 and 2.6/3.9), the right forearm
+// figure. The fixed ones carry the names of the shared pose table (stick_poses.h): the giving
+// figure stoops (Stoop), reaches (StoopReach), grasps (StoopGrasp), lifts the thing in front
+// (UprightHold), holds it low (Stand), offers it with the arm held out (OfferOut) and lowers
+// that arm (OfferLow). The two walk poses are walkingPose of the walk's leg (Walk1 swings the
+// right forearm, Walk2 lets it hang). The carry-stride poses are the walk poses with the arms
+// of the holding poses (left forearm 2, hands 0.11/0.005 and 2.6/3.9), the right forearm
 // swinging in the first leg and at 1.4 in the second. HoldRaised holds the thing high
 // (kPoseHoldRaised, mouth factor 2.41).
 enum class SubjectPose : std::uint8_t {
-  Walk1, Walk2, Stoop, Reach, Grasp, Lift, Hold, Standing, ArmOut,  // giving
-  CarryStride1, CarryStride2, HoldRaised,                           // thinking
+  Walk1, Walk2, Stoop, StoopReach, StoopGrasp, UprightHold, Stand, OfferOut, OfferLow,  // giving
+  CarryStride1, CarryStride2, HoldRaised,                                               // thinking
 };
 
 // The two face-width factors of a pose (StickPose eyeScale and mouthScale).
@@ -33,8 +36,8 @@ struct FaceFactors {
   float second = 1;
 };
 
-// The face factors a pose has in the pose table (1, 1; 1, 0.41 for Standing and ArmOut; 1, 2.41
-// for HoldRaised).
+// The face factors a pose has in the pose table (1, 1; 1, 0.41 for OfferOut and OfferLow; 1,
+// 2.41 for HoldRaised).
 FaceFactors tableFaceFactors(SubjectPose pose);
 
 // `pose` with its hip at (x, y), width scale 0.5; `swing` is the walk loop index of the walk

@@ -221,7 +221,7 @@ void actThinkCode(const ThinkMember& m, std::int32_t code) {
         toWalkEnd();
         drawPose(m, SubjectPose::Stoop, b.subjectX, b.subjectY);
       }
-      drawPose(m, SubjectPose::Reach, b.subjectX, b.subjectY);
+      drawPose(m, SubjectPose::StoopReach, b.subjectX, b.subjectY);
       {
         const HandPoint left = forwardChain(b.subjectX, b.subjectY, 2.0, 1.57, kHoldingHandAngle);
         const HandPoint right = mirroredChain(b.subjectX, b.subjectY, 3.43, 2.0, 1.03, 6);
@@ -232,10 +232,10 @@ void actThinkCode(const ThinkMember& m, std::int32_t code) {
     case 4:  // grasp
       if (turn) {
         toWalkEnd();
-        drawPose(m, SubjectPose::Reach, b.subjectX, b.subjectY);
+        drawPose(m, SubjectPose::StoopReach, b.subjectX, b.subjectY);
         b.stepSync = 0;
       }
-      drawPose(m, SubjectPose::Grasp, b.subjectX, b.subjectY);
+      drawPose(m, SubjectPose::StoopGrasp, b.subjectX, b.subjectY);
       {
         const HandPoint right = mirroredChain(b.subjectX, b.subjectY, 3.43, 2.0, 1.03, 6);
         b.rightHandX = right.x, b.rightHandY = right.y;
@@ -245,20 +245,20 @@ void actThinkCode(const ThinkMember& m, std::int32_t code) {
     case 5:  // lift
       if (turn) {
         toWalkEnd();
-        drawPose(m, SubjectPose::Grasp, b.subjectX, b.subjectY);
+        drawPose(m, SubjectPose::StoopGrasp, b.subjectX, b.subjectY);
         resetObjectSyncAndTurn(/*keepFloat=*/true);
         const HandPoint left = forwardChain(b.subjectX, b.subjectY, 1.5, 1.57, kHoldingHandAngle);
         const HandPoint right = mirroredChain(b.subjectX, b.subjectY, 2.43, 2.0, 2.0 - 1.57, 6);
         b.leftHandX = left.x, b.leftHandY = left.y;
         b.rightHandX = right.x, b.rightHandY = right.y;
       }
-      drawPose(m, SubjectPose::Lift, b.subjectX, b.subjectY);
+      drawPose(m, SubjectPose::UprightHold, b.subjectX, b.subjectY);
       countActionPhase();
       break;
     case 6:  // clear: the lift pose goes, the hands move once more
       if (turn) {
         toWalkEnd();
-        drawPose(m, SubjectPose::Lift, b.subjectX, b.subjectY);
+        drawPose(m, SubjectPose::UprightHold, b.subjectX, b.subjectY);
         resetObjectSyncAndTurn(/*keepFloat=*/true);
         const HandPoint left = forwardChain(b.subjectX, b.subjectY, 1.5, 1.4, kHoldingHandAngle);
         const HandPoint right = computeHandPoint(b.subjectX, b.subjectY, -1, -2.43, -2.0, -1.03, -2.33, 6);
@@ -271,15 +271,15 @@ void actThinkCode(const ThinkMember& m, std::int32_t code) {
       if (turn) {
         toWalkEnd();
         resetObjectSyncAndTurn(/*keepFloat=*/true);
-        drawPose(m, SubjectPose::Hold, b.subjectX, b.subjectY);
-        drawPose(m, SubjectPose::Hold, b.subjectX, b.subjectY);
+        drawPose(m, SubjectPose::Stand, b.subjectX, b.subjectY);
+        drawPose(m, SubjectPose::Stand, b.subjectX, b.subjectY);
       }
       break;
     case 8:  // put down: the pose stays
       if (turn) {
         toWalkEnd();
         b.stepSync = 0;
-        drawPose(m, SubjectPose::Hold, b.subjectX, b.subjectY);
+        drawPose(m, SubjectPose::Stand, b.subjectX, b.subjectY);
       }
       break;
     case 9:  // the carry set-up, published for the object scenes
@@ -302,7 +302,7 @@ void actThinkCode(const ThinkMember& m, std::int32_t code) {
       if (passGuard(FlagGuard::A)) publishGivingHands(m);
       break;
     case 12:
-      if (passGuard(FlagGuard::B)) drawSubjectPose(subjectPose(SubjectPose::Standing, handBaseX(HandBase::BesideSubject),
+      if (passGuard(FlagGuard::B)) drawSubjectPose(subjectPose(SubjectPose::OfferOut, handBaseX(HandBase::BesideSubject),
                                                                b.subjectY, faceOf(m, 0.41)));
       break;
     case 13: passGuard(FlagGuard::D); break;
@@ -310,10 +310,10 @@ void actThinkCode(const ThinkMember& m, std::int32_t code) {
       if (passGuard(FlagGuard::A)) {
         const int x = handBaseX(HandBase::BesideSubject), y = b.subjectY;
         const FaceFactors face = faceOf(m, 0.41);
-        drawSubjectPose(subjectPose(SubjectPose::Standing, x, y, face));
-        drawSubjectPose(subjectPose(SubjectPose::ArmOut, x, y, face));
-        drawSubjectPose(subjectPose(SubjectPose::ArmOut, x, y, face));
-        drawSubjectPose(subjectPose(SubjectPose::ArmOut, x - 4 * g_subjectScenes.stepStride, y, face));
+        drawSubjectPose(subjectPose(SubjectPose::OfferOut, x, y, face));
+        drawSubjectPose(subjectPose(SubjectPose::OfferLow, x, y, face));
+        drawSubjectPose(subjectPose(SubjectPose::OfferLow, x, y, face));
+        drawSubjectPose(subjectPose(SubjectPose::OfferLow, x - 4 * g_subjectScenes.stepStride, y, face));
       }
       break;
     case 18:  // the level-limbs figure

@@ -57,12 +57,12 @@ TEST(SubjectGeometry, TheNinePoses) {
       {SubjectPose::Walk1, {1.57f, 1, s, s, s, 1.57f, 1.57f, 0.78f, 1.57f, 0.78f, s, s}},
       {SubjectPose::Walk2, {1.57f, 1, s, s, 1.57f, 1.57f, 1.57f, 0.78f, 1.57f, 0.78f, s, s}},
       {SubjectPose::Stoop, {2.45f, 1, 2.03f, 3.43f, 1.4f, 2, 2, 1.21f, 2, 1.21f, 2.5f, 2.5f}},
-      {SubjectPose::Reach, {2.45f, 1, 2.03f, 3.43f, 1.4f, 2, 0.11f, 0.005f, 2, 1.21f, 2.5f, 2.5f}},
-      {SubjectPose::Grasp, {2.45f, 1, 2.03f, 2.03f, 1.4f, 2, 0.11f, 0.005f, 2.6f, 3.9f, 2.5f, 2.5f}},
-      {SubjectPose::Lift, {1.57f, 1, 2.03f, 3.43f, 1.4f, 2, 0.11f, 0.005f, 2.6f, 3.9f, 2.5f, 2.5f}},
-      {SubjectPose::Hold, {1.57f, 1, 1.53f, 2.43f, 1.4f, 2, 0.11f, 0.005f, 2.6f, 3.9f, 2.5f, 2.5f}},
-      {SubjectPose::Standing, {1.57f, 0.41f, 1.53f, 0.3f, 1.4f, 1, 0.11f, 0.005f, 1.6f, 0.9f, 2.5f, 2.5f}},
-      {SubjectPose::ArmOut, {1.57f, 0.41f, 1.53f, 1.3f, 1.4f, 2, 0.11f, 0.005f, 2.6f, 3.9f, 2.5f, 2.5f}},
+      {SubjectPose::StoopReach, {2.45f, 1, 2.03f, 3.43f, 1.4f, 2, 0.11f, 0.005f, 2, 1.21f, 2.5f, 2.5f}},
+      {SubjectPose::StoopGrasp, {2.45f, 1, 2.03f, 2.03f, 1.4f, 2, 0.11f, 0.005f, 2.6f, 3.9f, 2.5f, 2.5f}},
+      {SubjectPose::UprightHold, {1.57f, 1, 2.03f, 3.43f, 1.4f, 2, 0.11f, 0.005f, 2.6f, 3.9f, 2.5f, 2.5f}},
+      {SubjectPose::Stand, {1.57f, 1, 1.53f, 2.43f, 1.4f, 2, 0.11f, 0.005f, 2.6f, 3.9f, 2.5f, 2.5f}},
+      {SubjectPose::OfferOut, {1.57f, 0.41f, 1.53f, 0.3f, 1.4f, 1, 0.11f, 0.005f, 1.6f, 0.9f, 2.5f, 2.5f}},
+      {SubjectPose::OfferLow, {1.57f, 0.41f, 1.53f, 1.3f, 1.4f, 2, 0.11f, 0.005f, 2.6f, 3.9f, 2.5f, 2.5f}},
   };
   for (const PoseRow& r : rows) {
     const StickPose p = subjectPose(r.pose, 300, 400, 12);
@@ -76,7 +76,7 @@ TEST(SubjectGeometry, TheNinePoses) {
     EXPECT_EQ(p.widthScale, 0.5f);
   }
   // Face factors given by a scene replace the table's.
-  const StickPose wide = subjectPose(SubjectPose::Standing, 0, 0, FaceFactors{2, 1.41f});
+  const StickPose wide = subjectPose(SubjectPose::OfferOut, 0, 0, FaceFactors{2, 1.41f});
   EXPECT_EQ(wide.eyeScale, 2.0f);
   EXPECT_EQ(wide.mouthScale, 1.41f);
 }
