@@ -61,6 +61,10 @@ void drawMark(SceneCall& call, Mark mark) {
   }
 }
 
+// Codes 3 to 6 take the thing as the person figure's take steps do (person_figure.h), but the
+// sprite keeps them apart on purpose: it waits inside each step (the member's waits around the
+// erase and the new pose), its code 6 goes on to the stand pose instead of only clearing the
+// lift pose, and codes 7 and 8 neither blink nor put down.
 void roleSpriteAct(const RoleSprite& m, SceneCall& call) {
   const int code = call.code();
   const bool acting = call.takeBudget();

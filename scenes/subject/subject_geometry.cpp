@@ -99,24 +99,4 @@ HandPoint mirroredChain(double baseX, double baseY, double a, double b, double c
   return computeHandPoint(baseX, baseY, -1, -a, -b, -c, -c, extraY);
 }
 
-bool passGuard(FlagGuard guard) {
-  SceneBlackboard& b = g_blackboard;
-  const bool fruit = b.fruitReady == 1, partner = b.partnerReady == 1, receiver = b.receiverReady == 1,
-             step = b.stepSync == 1;
-  bool holds = false, clearsFruit = true, clearsPartner = true;
-  switch (guard) {
-    case FlagGuard::A: holds = partner || receiver || step, clearsFruit = false; break;
-    case FlagGuard::B: holds = (fruit && partner) || receiver || step; break;
-    case FlagGuard::C: holds = fruit || partner || receiver || step; break;
-    case FlagGuard::D: holds = fruit || receiver || step, clearsPartner = false; break;
-  }
-  if (!holds) return false;
-  if (clearsFruit) b.fruitReady = 0;
-  if (clearsPartner) b.partnerReady = 0;
-  b.receiverReady = 0;
-  b.stepSync = 0;
-  resetObjectSync(/*keepFloat=*/true);
-  return true;
-}
-
 }  // namespace kesu

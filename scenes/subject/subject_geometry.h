@@ -1,8 +1,8 @@
 // The geometry of the giving figures of the subject scenes, shared by their templates and open
 // to the later families that draw the same figure: the nine poses, the walk of the figure (or
-// of a mark) toward a target, the arrival place after a walk, the hand point of an arm chain,
-// the object-sync reset, the flag guards of the give steps and the hand points of a standing
-// figure.
+// of a mark) toward a target, the arrival place after a walk and the hand point of an arm
+// chain. The take-and-put-down steps the subject scenes share with the other person scenes
+// are in person_figure.h.
 //
 // Everything draws into the newest scene window (g_blackboard.sceneWindow, g_shared.sceneDc,
 // g_blackboard.scenePen) with kSceneRop (XOR) and works on the blackboard.
@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "scenes/hand_points.h"
+#include "scenes/person_figure.h"
 #include "scenes/stick_figures.h"
 #include "scenes/walk.h"
 
@@ -28,12 +29,6 @@ namespace kesu {
 enum class SubjectPose : std::uint8_t {
   Walk1, Walk2, Stoop, StoopReach, StoopGrasp, UprightHold, Stand, OfferOut, OfferLow,  // giving
   CarryStride1, CarryStride2, HoldRaised,                                               // thinking
-};
-
-// The two face-width factors of a pose (StickPose eyeScale and mouthScale).
-struct FaceFactors {
-  float first = 1;
-  float second = 1;
 };
 
 // The face factors a pose has in the pose table (1, 1; 1, 0.41 for OfferOut and OfferLow; 1,
@@ -80,18 +75,7 @@ HandPoint mirroredChain(double baseX, double baseY, double a, double b, double c
 // The hand points of a standing figure (the offer pose) are standingFigureHandPoints
 // (hand_points.h): the left point of the mirrored arm M(0.3, 1, 0.03) and the right point of
 // the forward arm F(1.53, 1.4, 1.68) with 6 more in y. The object-sync reset that also lowers
-// stepSync is resetObjectSyncAndTurn (blackboard.h).
-
-// The hand angle of a holding hand (1.57 + 0.11), as the scenes form it.
-inline constexpr double kHoldingHandAngle = 1.57 + 0.11;
-
-// The flag guards of the give and call steps. A guard that holds clears its flags and sets
-// objectSync to its reset value; one that fails changes nothing.
-//   A: partnerReady, receiverReady or stepSync is 1; clears those three (fruitReady stays).
-//   B: (fruitReady and partnerReady are 1) or receiverReady or stepSync is 1; clears all four.
-//   C: any of the four is 1; clears all four.
-//   D: fruitReady, receiverReady or stepSync is 1; clears those three (partnerReady stays).
-enum class FlagGuard : std::uint8_t { A, B, C, D };
-bool passGuard(FlagGuard guard);
+// stepSync is resetObjectSyncAndTurn (blackboard.h); the flag guards of the give steps are
+// passGuard (person_figure.h).
 
 }  // namespace kesu

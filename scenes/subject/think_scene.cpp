@@ -110,6 +110,23 @@ void drawPose(const ThinkMember& m, SubjectPose pose, int x, int y, int swing = 
   drawSubjectPose(subjectPose(pose, x, y, faceOf(m, 1), swing));
 }
 
+// Moves the subject to the end of the last walk: walkerX + 2 stepStride walkStepsDone, walkerY.
+void toWalkEnd() { standSubjectAtPaceEnd(g_subjectScenes.stepStride); }
+
+// The member's figure in the take steps: at the subject's place, put back at every turn where
+// the walk along x ended, with the member's face; no put-down point is recorded.
+TakeFigure takeFigure(const ThinkMember& m) {
+  return {.place = kSubjectPair,
+          .arrive = toWalkEnd,
+          .drawer = FigureDrawer::Profile,
+          .face = faceOf(m, 1),
+          .reachUpperArm = 2.0,
+          .liftUpperArm = 1.5,
+          .keepSyncFloat = true,
+          .liftsOnTurnOnly = false,
+          .recordsPutDown = false};
+}
+
 int legHalfFrom(std::int32_t subjectX, std::int32_t objectX, std::int32_t stepLength) {
   if (stepLength == 0) return 0;
   return static_cast<int>((static_cast<std::int64_t>(subjectX) - objectX) / stepLength / 2);
@@ -118,9 +135,6 @@ int legHalfFrom(std::int32_t subjectX, std::int32_t objectX, std::int32_t stepLe
 int alongX(std::int32_t start, std::int32_t paces) {
   return toInt(static_cast<double>(start + 2 * static_cast<std::int64_t>(g_subjectScenes.stepStride) * paces));
 }
-
-// Moves the subject to the end of the last walk: walkerX + 2 stepStride walkStepsDone, walkerY.
-void toWalkEnd() { standSubjectAtPaceEnd(g_subjectScenes.stepStride); }
 
 // The horizontal walk from x `startX`: every pace draws `pose1` (first leg, at y `y1`) or
 // `pose2` (second leg, at y `y2`) and erases it at once; the second leg records its count in
@@ -215,73 +229,12 @@ void actThinkCode(const ThinkMember& m, std::int32_t code) {
       if (kinship) pace(1000000);
       countActionPhase();
       break;
-    case 3:  // reach (counted at every call, below)
-      if (turn) {
-        b.stepSync = 0;
-        toWalkEnd();
-        drawPose(m, SubjectPose::Stoop, b.subjectX, b.subjectY);
-      }
-      drawPose(m, SubjectPose::StoopReach, b.subjectX, b.subjectY);
-      {
-        const HandPoint left = forwardChain(b.subjectX, b.subjectY, 2.0, 1.57, kHoldingHandAngle);
-        const HandPoint right = mirroredChain(b.subjectX, b.subjectY, 3.43, 2.0, 1.03, 6);
-        b.leftHandX = left.x, b.leftHandY = left.y;
-        b.rightHandX = right.x, b.rightHandY = right.y;
-      }
-      break;
-    case 4:  // grasp
-      if (turn) {
-        toWalkEnd();
-        drawPose(m, SubjectPose::StoopReach, b.subjectX, b.subjectY);
-        b.stepSync = 0;
-      }
-      drawPose(m, SubjectPose::StoopGrasp, b.subjectX, b.subjectY);
-      {
-        const HandPoint right = mirroredChain(b.subjectX, b.subjectY, 3.43, 2.0, 1.03, 6);
-        b.rightHandX = right.x, b.rightHandY = right.y;
-      }
-      countActionPhase();
-      break;
-    case 5:  // lift
-      if (turn) {
-        toWalkEnd();
-        drawPose(m, SubjectPose::StoopGrasp, b.subjectX, b.subjectY);
-        resetObjectSyncAndTurn(/*keepFloat=*/true);
-        const HandPoint left = forwardChain(b.subjectX, b.subjectY, 1.5, 1.57, kHoldingHandAngle);
-        const HandPoint right = mirroredChain(b.subjectX, b.subjectY, 2.43, 2.0, 2.0 - 1.57, 6);
-        b.leftHandX = left.x, b.leftHandY = left.y;
-        b.rightHandX = right.x, b.rightHandY = right.y;
-      }
-      drawPose(m, SubjectPose::UprightHold, b.subjectX, b.subjectY);
-      countActionPhase();
-      break;
-    case 6:  // clear: the lift pose goes, the hands move once more
-      if (turn) {
-        toWalkEnd();
-        drawPose(m, SubjectPose::UprightHold, b.subjectX, b.subjectY);
-        resetObjectSyncAndTurn(/*keepFloat=*/true);
-        const HandPoint left = forwardChain(b.subjectX, b.subjectY, 1.5, 1.4, kHoldingHandAngle);
-        const HandPoint right = computeHandPoint(b.subjectX, b.subjectY, -1, -2.43, -2.0, -1.03, -2.33, 6);
-        b.leftHandX = left.x, b.leftHandY = left.y;
-        b.rightHandX = right.x, b.rightHandY = right.y;
-      }
-      countActionPhase();
-      break;
-    case 7:  // the put-down pose blinks (the labels follow at every call, below)
-      if (turn) {
-        toWalkEnd();
-        resetObjectSyncAndTurn(/*keepFloat=*/true);
-        drawPose(m, SubjectPose::Stand, b.subjectX, b.subjectY);
-        drawPose(m, SubjectPose::Stand, b.subjectX, b.subjectY);
-      }
-      break;
-    case 8:  // put down: the pose stays
-      if (turn) {
-        toWalkEnd();
-        b.stepSync = 0;
-        drawPose(m, SubjectPose::Stand, b.subjectX, b.subjectY);
-      }
-      break;
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 8: playTakeStep(code, takeFigure(m)); break;
     case 9:  // the carry set-up, published for the object scenes
       if (turn) {
         carrySetUp();

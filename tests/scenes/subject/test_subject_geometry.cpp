@@ -20,15 +20,15 @@ struct ChainCase {
 
 TEST(SubjectGeometry, HandPointsOfTheArmChains) {
   const ChainCase cases[] = {
-      {"F(2.0, 1.57, 1.68)", forwardChain(1000, 700, 2.0, 1.57, kHoldingHandAngle), {973, 724}},
-      {"F(2.03, 1.57, 1.68)", forwardChain(1000, 700, 2.03, 1.57, kHoldingHandAngle), {972, 723}},
-      {"F(1.5, 1.57, 1.68)", forwardChain(1000, 700, 1.5, 1.57, kHoldingHandAngle), {992, 727}},
-      {"F(1.53, 1.57, 1.68)", forwardChain(1000, 700, 1.53, 1.57, kHoldingHandAngle), {991, 727}},
-      {"F(1.5, 1.4, 1.68)", forwardChain(1000, 700, 1.5, 1.4, kHoldingHandAngle), {999, 727}},
+      {"F(2.0, 1.57, 1.68)", forwardChain(1000, 700, 2.0, 1.57, kHoldHandAngle), {973, 724}},
+      {"F(2.03, 1.57, 1.68)", forwardChain(1000, 700, 2.03, 1.57, kHoldHandAngle), {972, 723}},
+      {"F(1.5, 1.57, 1.68)", forwardChain(1000, 700, 1.5, 1.57, kHoldHandAngle), {992, 727}},
+      {"F(1.53, 1.57, 1.68)", forwardChain(1000, 700, 1.53, 1.57, kHoldHandAngle), {991, 727}},
+      {"F(1.5, 1.4, 1.68)", forwardChain(1000, 700, 1.5, 1.4, kHoldHandAngle), {999, 727}},
       {"M(0.3, 1.0, 0.03)", mirroredChain(1000, 700, 0.3, 1.0, 0.03), {912, 674}},
       {"M(3.43, 2.0, 1.03) + 6", mirroredChain(1000, 700, 3.43, 2.0, 1.03, 6), {1036, 676}},
       {"M(2.43, 2.0, 0.43) + 6", mirroredChain(1000, 700, 2.43, 2.0, 2.0 - 1.57, 6), {1020, 704}},
-      {"F(1.53, 1.4, 1.68) + 6", forwardChain(1000, 700, 1.53, 1.4, kHoldingHandAngle, 6), {998, 733}},
+      {"F(1.53, 1.4, 1.68) + 6", forwardChain(1000, 700, 1.53, 1.4, kHoldHandAngle, 6), {998, 733}},
       {"code 6 right: 1.03 in x, 2.33 in y", computeHandPoint(1000, 700, -1, -2.43, -2.0, -1.03, -2.33, 6), {1028, 711}},
       // The left hand of a standing figure 80 px right of x 0 truncates toward zero.
       {"standing left at x 80", standingFigureHandPoints(80, 700).left, {-7, 674}},
