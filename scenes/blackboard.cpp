@@ -26,6 +26,16 @@ void resetObjectSyncAndTurn(bool keepFloat) {
   g_blackboard.stepSync = 0;
 }
 
+void raiseStepSync() {
+  if (g_blackboard.stepSync == 0) g_blackboard.stepSync = 1;
+}
+
+bool takeStepSync() {
+  if (g_blackboard.stepSync != 1) return false;
+  g_blackboard.stepSync = 0;
+  return true;
+}
+
 void standSubjectAtPaceEnd(std::int32_t stride) {
   SceneBlackboard& b = g_blackboard;
   b.subjectX = toInt(static_cast<double>(b.walkerX + 2 * static_cast<std::int64_t>(stride) * b.walkStepsDone));

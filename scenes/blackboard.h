@@ -159,6 +159,12 @@ void resetObjectSync(bool keepFloat = false);
 // The same reset when a person scene ends its hand action: also stepSync := 0.
 void resetObjectSyncAndTurn(bool keepFloat = false);
 
+// The step flag between a person scene and the object scene opposite it. The object scene
+// raises it when it has acted (stepSync := 1 when it is 0); the person scene takes that turn
+// (stepSync := 0 when it is 1) and learns whether it was there.
+void raiseStepSync();
+bool takeStepSync();
+
 // The walk preset of the scenes whose walker starts where the subject stands: stepLength := 20,
 // walker point := subject point.
 void startWalkerAtSubject();

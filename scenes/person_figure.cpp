@@ -9,13 +9,6 @@
 namespace kesu {
 namespace {
 
-// Lowers stepSync and says whether it was 1: the object scene's turn.
-bool takeTurn() {
-  if (g_blackboard.stepSync != 1) return false;
-  g_blackboard.stepSync = 0;
-  return true;
-}
-
 void drawAtPlace(const TakeFigure& f, const StickPose& pose) {
   StickPose p = pose;
   if (f.face) p.eyeScale = f.face->first, p.mouthScale = f.face->second;
@@ -50,7 +43,7 @@ void drawFigure(FigureDrawer drawer, const StickPose& pose, int x, int y) {
 bool playTakeStep(std::int32_t code, const TakeFigure& f) {
   // The pose the step before left, erased on the turn after the place is put back.
   const auto onTurnErase = [&f](const StickPose& previous) {
-    if (!takeTurn()) return false;
+    if (!takeStepSync()) return false;
     if (f.arrive) f.arrive();
     drawAtPlace(f, previous);
     return true;
@@ -88,7 +81,7 @@ bool playTakeStep(std::int32_t code, const TakeFigure& f) {
       countActionPhase();
       return true;
     case 7:  // the stand pose blinks
-      if (takeTurn()) {
+      if (takeStepSync()) {
         if (f.arrive) f.arrive();
         resetObjectSync(f.keepSyncFloat);
         drawAtPlace(f, kPoseStand);
@@ -96,7 +89,7 @@ bool playTakeStep(std::int32_t code, const TakeFigure& f) {
       }
       return true;
     case 8:  // put down: the stand pose stays
-      if (takeTurn()) {
+      if (takeStepSync()) {
         if (f.arrive) f.arrive();
         drawAtPlace(f, kPoseStand);
         if (f.recordsPutDown) kPutDownPair.set(f.place.getX(), f.place.getY());
@@ -107,7 +100,7 @@ bool playTakeStep(std::int32_t code, const TakeFigure& f) {
 }
 
 void handOffCarry(const TakeFigure& f, std::int32_t stride) {
-  if (!takeTurn()) return;
+  if (!takeStepSync()) return;
   drawAtPlace(f, kPoseStand);
   resetObjectSync(f.keepSyncFloat);
   publishCarryWalk(stride);
@@ -115,7 +108,7 @@ void handOffCarry(const TakeFigure& f, std::int32_t stride) {
 
 void carryToSecondFigure(const TakeFigure& f, const BoardPair& target, const BoardPair& arrivalBase,
                          std::int32_t stride) {
-  if (!takeTurn()) return;
+  if (!takeStepSync()) return;
   publishCarryWalk(stride);
   resetObjectSync(f.keepSyncFloat);
   WalkRequest q;

@@ -115,13 +115,6 @@ int standY(const Member& m) { return m.standPoint.by(); }
 int actorX(const Member& m) { return m.actor.bx(); }
 int actorY(const Member& m) { return m.actor.by(); }
 
-// Lowers stepSync and says whether it was 1: the phase runs under sync.
-bool takeSync() {
-  if (g_blackboard.stepSync != 1) return false;
-  g_blackboard.stepSync = 0;
-  return true;
-}
-
 // The arrival point of the member's approach: the actor's x moved by the paces of the last
 // walk, the y of the thing approached.
 void restoreStandPoint(const Member& m) {
@@ -146,7 +139,7 @@ void relationLabel(const SceneCall& call, const Member& m) {
 }
 
 void approachWalk(const SceneCall& call, const Member& m) {
-  takeSync();
+  takeStepSync();
   countActionPhase();
   startActionClock();
   ActorWalk w{.startX = actorX(m), .startY = actorY(m), .targetX = m.target.bx(), .targetY = m.target.by(),
@@ -167,7 +160,7 @@ void approachWalk(const SceneCall& call, const Member& m) {
 }
 
 void arrival(const SceneCall& call, const Member& m) {
-  takeSync();
+  takeStepSync();
   restoreStandPoint(m);
   drawActorPose(call, kPoseStoop, standX(m), standY(m));
   countActionPhase();
@@ -220,7 +213,7 @@ void carryWalk(SceneCall& call, const Member& m) {
     carryToSecondFigure(takeFigure(m), m.carryTarget, m.carrySubjectX, strideOf(m));
     return;
   }
-  if (takeSync()) {
+  if (takeStepSync()) {
     publishCarryWalk(strideOf(m));
     resetObjectSync(/*keepFloat=*/true);
     ActorWalk w{.startX = standX(m), .startY = standY(m), .targetX = m.carryTarget.bx(),
@@ -333,7 +326,7 @@ void playCarry(SceneCall& call, const Member& m) {
       } else if (code == 2) {
         arrival(call, m);
       } else {  // a counting phase before the walk
-        takeSync();
+        takeStepSync();
         countActionPhase();
       }
       return;
@@ -383,20 +376,20 @@ void playGive(SceneCall& call, const Member& m) {
       carryWalk(call, m);
       return;
     case 15:
-      if (call.takeBudget() && takeSync()) b.receiverReady = b.partnerReady = 0;
+      if (call.takeBudget() && takeStepSync()) b.receiverReady = b.partnerReady = 0;
       return;
     case 17:
       if (!call.takeBudget()) return;
-      if (takeSync()) b.receiverReady = 0;
+      if (takeStepSync()) b.receiverReady = 0;
       if (m.code17 == Code17::WaitThenWalkAway) walkAway(call, m);
       return;
     case 16:
-      if (call.takeBudget() && takeSync()) b.receiverReady = 0;
+      if (call.takeBudget() && takeStepSync()) b.receiverReady = 0;
       return;
     case 18:
     case 19:
     case 20:
-      if (call.takeBudget()) takeSync();
+      if (call.takeBudget()) takeStepSync();
       return;
     default:  // 0: nothing but the budget
       call.takeBudget();

@@ -150,15 +150,10 @@ void countLabel(const SceneCall& call, int x, int y) {
 void drinkerCode(SceneCall& call) {
   SceneBlackboard& b = g_blackboard;
   const auto standing = [&] { drawFrontPose(call, kPoseFrontStand, kDrinkerX, kDrinkerY); };
-  const auto takeSync = [&] {
-    if (b.stepSync != 1) return false;
-    b.stepSync = 0;
-    return true;
-  };
   const int code = call.code();
   if (code == 4) call.holdCursor();  // the step stays until another scene moves the cursor
   if (code == 7) {
-    if (call.takeBudget()) takeSync();
+    if (call.takeBudget()) takeStepSync();
     showActionCount();
     showElapsedTime();
     return;
@@ -187,13 +182,13 @@ void drinkerCode(SceneCall& call) {
       }
       return;
     case 2:
-      takeSync();
+      takeStepSync();
       countLabel(call, 500, 300);
       standing();
       countActionPhase();
       return;
     case 3:
-      if (takeSync()) standing();
+      if (takeStepSync()) standing();
       standing();
       countLabel(call, 500, 100);
       standing();
@@ -211,7 +206,7 @@ void drinkerCode(SceneCall& call) {
       countActionPhase();
       return;
     case 5:
-      if (takeSync()) {
+      if (takeStepSync()) {
         resetObjectSync(/*keepFloat=*/true);
         placeLeftHand(kHolderX, kHolderY, 0.1 * 15, 1.57, 0.11);
         placeRightHand(kHolderX, kHolderY, 2.43, 2.0, 2.0);
@@ -219,7 +214,7 @@ void drinkerCode(SceneCall& call) {
       countActionPhase();
       return;
     case 6:
-      if (takeSync()) drawActorPose(call, kPoseUprightHold, kHolderX, kHolderY);
+      if (takeStepSync()) drawActorPose(call, kPoseUprightHold, kHolderX, kHolderY);
       drawActorPose(call, kPoseStand, kHolderX, kHolderY);
       countActionPhase();
       return;

@@ -64,7 +64,7 @@ void fetchCode(const FetchMember& m, int code, bool acting) {
   switch (code) {
     case 1:
       if (!acting) break;
-      clearStepSync();
+      takeStepSync();
       countActionPhase();
       startActionClock();
       walkFigureTo({.startX = m.role.getX(), .startY = m.role.getY(), .targetX = m.object.getX(),
@@ -72,7 +72,7 @@ void fetchCode(const FetchMember& m, int code, bool acting) {
       break;
     case 2:
       if (!acting) break;
-      clearStepSync();
+      takeStepSync();
       placeWalker(m.role.getX(), m.object.getY(), w);
       drawAt(m, kPoseStoop, w);
       countActionPhase();
@@ -173,7 +173,7 @@ void mainCarryCode(const FetchMember& m, int code) {
       break;
     }
     case 19:
-    case 20: clearStepSync(); break;
+    case 20: takeStepSync(); break;
     default: break;
   }
 }

@@ -49,10 +49,6 @@ void placeWalker(int baseX, int targetY, const BoardPair& pair) {
   pair.set(arrivalX(baseX, g_blackboard.walkStride), targetY);
 }
 
-void clearStepSync() {
-  if (g_blackboard.stepSync == 1) g_blackboard.stepSync = 0;
-}
-
 void handEraseOn() {
   if (g_blackboard.partnerRedrawMode == 0) g_blackboard.stepSync = 1;
   else if (g_blackboard.partnerRedrawMode == 1) g_blackboard.stepSync = 0;

@@ -70,8 +70,6 @@ void showStepCounters(std::int32_t code);
 // receiver flags cleared, the object hand-over reset, the step flag cleared.
 void takeHandOver();
 
-// stepSync := 0 when it is 1.
-void clearStepSync();
 // The partner rule: stepSync := 1 when partnerRedrawMode is 0, := 0 when it is 1, else unchanged.
 void handEraseOn();
 

@@ -80,7 +80,7 @@ void moodAct(const MoodSprite& m, SceneCall& call) {
         }
         break;
       case 2:
-        clearStepSync();
+        takeStepSync();
         if (m.approaches) kWalkerPair.set(arrivalX(b.subjectX, b.walkStride), b.objectY);
         at(kPoseStoop);
         waitCounts(m.wait2);
@@ -127,7 +127,7 @@ void moodAct(const MoodSprite& m, SceneCall& call) {
         waitCounts(m.wait6AfterDraw);
         countActionPhase();
         break;
-      case 7: clearStepSync(); break;
+      case 7: takeStepSync(); break;
       case 8: waitCounts(m.wait8); break;
       case 12:
         if (m.longStepsAt12) stepInPlace(32, 0);

@@ -95,7 +95,7 @@ void roleSpriteAct(const RoleSprite& m, SceneCall& call) {
                           .after = {m.walkAfter[0], m.walkAfter[1]}});
         break;
       case 2:
-        clearStepSync();
+        takeStepSync();
         at(kPoseStoop);
         waitCounts(cw.after);
         countActionPhase();
@@ -132,7 +132,7 @@ void roleSpriteAct(const RoleSprite& m, SceneCall& call) {
         waitCounts(cw.after);
         countActionPhase();
         break;
-      case 7: clearStepSync(); break;
+      case 7: takeStepSync(); break;
       case 8: waitCounts(cw.after); break;
       case 11: drawVioletBar(call.window(), call.dc(), call.pen(), kSceneRop, 6, 400, 700); break;
       case 30: drawMark(call, m.mark30); break;

@@ -107,7 +107,7 @@ void whoAct(SceneCall& call) {
         walkFigureTo(approach());
         break;
       case 2:
-        clearStepSync();
+        takeStepSync();
         standingPoint();
         draw(kPoseStoop, b.subjectX, b.subjectY);
         pace(kShortWait);
@@ -244,7 +244,7 @@ void whoAct(SceneCall& call) {
         drawLeftArrow(call.window(), call.dc(), call.pen(), kSceneRop, 1.5f, b.subjectX + 260, b.subjectY);
         break;
       case 19:
-      case 20: clearStepSync(); break;
+      case 20: takeStepSync(); break;
       default: break;  // 0
     }
   }

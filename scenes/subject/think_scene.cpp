@@ -184,10 +184,6 @@ void publishGivingHands(const ThinkMember& m) {
   b.heldObjectX[1] = standingFigureHandPoints(base - 4 * g_subjectScenes.stepStride, y).right.x;
 }
 
-void clearTurn() {
-  if (g_blackboard.stepSync == 1) g_blackboard.stepSync = 0;
-}
-
 void drawMark(void (*mark)(WindowHandle, DcHandle, const Pen&, int, float, int, int), int x, int y) {
   mark(g_blackboard.sceneWindow, g_shared.sceneDc, g_blackboard.scenePen, kSceneRop, 0.5f, x, y);
 }
@@ -216,14 +212,14 @@ void actThinkCode(const ThinkMember& m, std::int32_t code) {
         showWantCaption(300, 700);
         break;
       }
-      clearTurn();
+      takeStepSync();
       countActionPhase();
       startActionClock();
       showWantCaption(300, 700);
       walkAlongX(m, b.walkerX, m.firstLegAt700 ? 700 : b.subjectY, b.walkerY, SubjectPose::Walk1, SubjectPose::Walk2);
       break;
     case 2:  // arrive and stoop
-      clearTurn();
+      takeStepSync();
       toWalkEnd();
       drawPose(m, SubjectPose::Stoop, b.subjectX, b.subjectY);
       if (kinship) pace(1000000);
@@ -282,7 +278,7 @@ void actThinkCode(const ThinkMember& m, std::int32_t code) {
       }
       break;
     case 20:
-    case 32: clearTurn(); break;
+    case 32: takeStepSync(); break;
     case 30:
       if (turn) {
         b.stepSync = 0;

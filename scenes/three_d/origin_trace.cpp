@@ -42,8 +42,4 @@ void printOriginTrace(OriginTrace style) {
   for (int i = 0; i < s.count; ++i) consolePrintf("%s%g", s.lines[i].label, g_blackboard.*(s.lines[i].value));
 }
 
-void raiseStepSync() {
-  if (g_blackboard.stepSync == 0) g_blackboard.stepSync = 1;
-}
-
 }  // namespace kesu

@@ -15,7 +15,4 @@ enum class OriginTrace {
 // Prints the trace of `style` with the current points of the blackboard.
 void printOriginTrace(OriginTrace style);
 
-// Sets the step flag to 1 when it is 0: an object scene tells the subject scene it has acted.
-void raiseStepSync();
-
 }  // namespace kesu

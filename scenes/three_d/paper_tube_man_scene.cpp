@@ -12,6 +12,7 @@
 #include "scenes/blackboard.h"
 #include "scenes/gl_scene.h"
 #include "scenes/hand_points.h"
+#include "scenes/person_figure.h"
 #include "scenes/scene_step.h"
 #include "scenes/three_d/origin_trace.h"
 #include "scenes/three_d/three_d_entries.h"
@@ -424,13 +425,6 @@ void publishHand(const Point3& p, const char* label) {
   consoleWrite("=====-----=====");
 }
 
-// Takes the step flag when it is up (the object has acted): true when it was.
-bool takeStepSync() {
-  if (g_blackboard.stepSync != 1) return false;
-  g_blackboard.stepSync = 0;
-  return true;
-}
-
 void lean(const TubeCall& t) {
   if (takeStepSync()) t.draw(kLean, t.standing(), 100000000);
   const SceneBlackboard& b = g_blackboard;
@@ -729,58 +723,41 @@ void carryWalk() {
   placeStandingHands(b.object2X - 4 * b.walkStride, b.object2Y, /*alsoHandOverPoints=*/true);
 }
 
-// The handshakes: a condition over the hand-over flags, the flags then lowered, the reset of
-// the hand-over value and what a step does besides.
+// The handshakes: the step flag, or the flag guard of a give step (passGuard, the guards the
+// 2-D givers use), the reset of the hand-over value and what a step does besides.
 enum class Condition : std::uint8_t {
-  Always,
-  Sync,                  // the step flag is up
-  PartnerReceiverSync,   // any of partner, receiver, step flag
-  FruitPairReceiverSync, // fruit and partner both, or receiver, or the step flag
-  AnyOfFour,             // any of fruit, receiver, step flag, partner
+  Always,  // the step flag is lowered whatever it is
+  Sync,    // the step flag is up; it is lowered
+  Guard,   // the row's flag guard holds; it lowers its flags and resets the hand-over value
 };
-enum Flag : std::uint8_t { kSync = 1, kPartner = 2, kReceiver = 4, kFruit = 8 };
 enum class SyncReset : std::uint8_t { None, Value, ValueAndFloat };
 enum class Extra : std::uint8_t { None, CarryWalk, HandPoints, PlaneWalkFirst };
 
 struct Handshake {
   std::int32_t code;
   Condition condition;
-  std::uint8_t lowered;
+  FlagGuard guard;  // of a Guard row
   SyncReset reset;
   Extra extra;
 };
 
 constexpr Handshake kHandshakes[] = {
-    {8, Condition::Sync, kSync, SyncReset::None, Extra::None},
-    {9, Condition::Sync, kSync, SyncReset::Value, Extra::CarryWalk},
-    {11, Condition::PartnerReceiverSync, kSync | kPartner | kReceiver, SyncReset::Value, Extra::None},
-    {12, Condition::FruitPairReceiverSync, kSync | kPartner | kReceiver | kFruit, SyncReset::Value, Extra::None},
-    {13, Condition::AnyOfFour, kSync | kPartner | kReceiver | kFruit, SyncReset::ValueAndFloat, Extra::HandPoints},
-    {14, Condition::PartnerReceiverSync, kSync | kPartner | kReceiver, SyncReset::Value, Extra::None},
-    {19, Condition::Sync, kSync, SyncReset::None, Extra::None},
-    {20, Condition::Sync, kSync, SyncReset::None, Extra::None},
-    {30, Condition::Always, kSync, SyncReset::None, Extra::None},
-    {31, Condition::Sync, kSync, SyncReset::None, Extra::None},
-    {37, Condition::Sync, kSync, SyncReset::None, Extra::None},
-    {61, Condition::PartnerReceiverSync, kSync | kPartner | kReceiver, SyncReset::Value, Extra::None},
-    {62, Condition::FruitPairReceiverSync, kSync | kPartner | kReceiver | kFruit, SyncReset::Value, Extra::None},
-    {63, Condition::AnyOfFour, kSync | kPartner | kReceiver | kFruit, SyncReset::Value, Extra::HandPoints},
-    {64, Condition::PartnerReceiverSync, kSync | kPartner | kReceiver, SyncReset::Value, Extra::PlaneWalkFirst},
+    {8, Condition::Sync, FlagGuard::A, SyncReset::None, Extra::None},
+    {9, Condition::Sync, FlagGuard::A, SyncReset::Value, Extra::CarryWalk},
+    {11, Condition::Guard, FlagGuard::A, SyncReset::Value, Extra::None},
+    {12, Condition::Guard, FlagGuard::B, SyncReset::Value, Extra::None},
+    {13, Condition::Guard, FlagGuard::C, SyncReset::ValueAndFloat, Extra::HandPoints},
+    {14, Condition::Guard, FlagGuard::A, SyncReset::Value, Extra::None},
+    {19, Condition::Sync, FlagGuard::A, SyncReset::None, Extra::None},
+    {20, Condition::Sync, FlagGuard::A, SyncReset::None, Extra::None},
+    {30, Condition::Always, FlagGuard::A, SyncReset::None, Extra::None},
+    {31, Condition::Sync, FlagGuard::A, SyncReset::None, Extra::None},
+    {37, Condition::Sync, FlagGuard::A, SyncReset::None, Extra::None},
+    {61, Condition::Guard, FlagGuard::A, SyncReset::Value, Extra::None},
+    {62, Condition::Guard, FlagGuard::B, SyncReset::Value, Extra::None},
+    {63, Condition::Guard, FlagGuard::C, SyncReset::Value, Extra::HandPoints},
+    {64, Condition::Guard, FlagGuard::A, SyncReset::Value, Extra::PlaneWalkFirst},
 };
-
-bool holds(Condition c) {
-  const SceneBlackboard& b = g_blackboard;
-  switch (c) {
-    case Condition::Always: return true;
-    case Condition::Sync: return b.stepSync == 1;
-    case Condition::PartnerReceiverSync: return b.partnerReady == 1 || b.receiverReady == 1 || b.stepSync == 1;
-    case Condition::FruitPairReceiverSync:
-      return (b.fruitReady == 1 && b.partnerReady == 1) || b.receiverReady == 1 || b.stepSync == 1;
-    case Condition::AnyOfFour:
-      return b.fruitReady == 1 || b.receiverReady == 1 || b.stepSync == 1 || b.partnerReady == 1;
-  }
-  return false;
-}
 
 void handshake(const Handshake& h) {
   SceneBlackboard& b = g_blackboard;
@@ -788,12 +765,13 @@ void handshake(const Handshake& h) {
     storePlaneWalk(planeWalk(b.subjectX, b.subjectY, b.objectX, b.objectY, b.stepLength));
     b.walkStride = 20;
   }
-  if (!holds(h.condition)) return;
-  if (h.extra == Extra::CarryWalk) publishCarryWalk(b.walkStride);
-  if (h.lowered & kSync) b.stepSync = 0;
-  if (h.lowered & kPartner) b.partnerReady = 0;
-  if (h.lowered & kReceiver) b.receiverReady = 0;
-  if (h.lowered & kFruit) b.fruitReady = 0;
+  if (h.condition == Condition::Guard) {
+    if (!passGuard(h.guard)) return;
+  } else {
+    if (h.condition == Condition::Sync && b.stepSync != 1) return;
+    if (h.extra == Extra::CarryWalk) publishCarryWalk(b.walkStride);
+    b.stepSync = 0;
+  }
   if (h.reset != SyncReset::None) resetObjectSync(/*keepFloat=*/h.reset != SyncReset::ValueAndFloat);
   if (h.extra == Extra::HandPoints) placeStandingHands(b.object2X, b.object2Y);
 }
