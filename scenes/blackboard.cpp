@@ -21,6 +21,11 @@ void resetObjectSync(bool keepFloat) {
                                                       g_blackboard.objectSyncFactor);
 }
 
+bool handOverPasses() {
+  const SceneBlackboard& b = g_blackboard;
+  return b.stepSync == 0 && b.objectSync == b.objectSyncBase * b.objectSyncFactor;
+}
+
 void resetObjectSyncAndTurn(bool keepFloat) {
   resetObjectSync(keepFloat);
   g_blackboard.stepSync = 0;

@@ -156,6 +156,10 @@ extern SceneBlackboard g_blackboard;
 // value and objectSyncFloat is left as it is.
 void resetObjectSync(bool keepFloat = false);
 
+// The object scene's hand-over test: the step flag down (the person scene has taken the last
+// turn) and objectSync at its rest value.
+bool handOverPasses();
+
 // The same reset when a person scene ends its hand action: also stepSync := 0.
 void resetObjectSyncAndTurn(bool keepFloat = false);
 

@@ -22,12 +22,6 @@ void drawElder(SceneCall& call, int x) {
   drawStickFigure(call.window(), call.dc(), call.pen(), kSceneRop, poseAt(kPoseStand, x, 700));
 }
 
-// The hand-over test: the turn flag down and the object sync at its reset value.
-bool handOverPasses() {
-  const SceneBlackboard& b = g_blackboard;
-  return b.stepSync == 0 && b.objectSync == b.objectSyncBase * b.objectSyncFactor;
-}
-
 // Codes 13 and 14 also ask the fruit sync to stand at its reset value.
 bool fruitHandOverPasses() {
   const SceneBlackboard& b = g_blackboard;

@@ -3,12 +3,17 @@
 #include "common/shared_objects.h"
 #include "platform/timing.h"
 #include "scenes/blackboard.h"
+#include "scenes/glyphs.h"
 #include "scenes/hand_points.h"
 #include "scenes/object_nature/nature_drawing.h"
 #include "scenes/scene_step.h"
 #include "scenes/walk.h"
 
 namespace kesu {
+
+void drawAppleAt(int x, int y) { drawFruit(drawApple, x, y); }
+
+void placeTableRow() { placeFruitRow(160, 760); }
 
 void drawFruitGlyph(FruitGlyph glyph, float widthScale, float bodyAngle, float stalkAngle, int x, int y) {
   glyph(g_blackboard.sceneWindow, g_shared.sceneDc, g_blackboard.scenePen, kSceneRop, widthScale, x, y, bodyAngle,

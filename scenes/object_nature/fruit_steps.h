@@ -32,6 +32,11 @@ void drawFruit(FruitGlyph glyph, int x, int y);
 // The same fruit twice at (x, y): a flash that leaves nothing.
 void flashFruit(FruitGlyph glyph, int x, int y);
 
+// An apple at (x, y): width 6.0, angles 0.0 and 1.57.
+void drawAppleAt(int x, int y);
+
+// The fruit row on the table starts at (160, 760), its fruits 40 px apart (placeFruitRow).
+void placeTableRow();
 // The row on the table: `count` fruits at (fruitRowX + spacing * i, fruitRowY). Drawn a second
 // time it erases the row.
 void drawFruitRow(FruitGlyph glyph, int count, int spacing);

@@ -12,6 +12,7 @@
 #include "platform/timing.h"
 #include "scenes/blackboard.h"
 #include "scenes/gl_scene.h"
+#include "scenes/object_nature/fruit_steps.h"
 #include "scenes/object_nature/object_nature_entries.h"
 #include "scenes/object_nature/object_nature_state.h"
 #include "scenes/scene_step.h"
@@ -20,8 +21,6 @@ namespace kesu {
 namespace {
 
 bool shapeHandles(std::int32_t c) { return c == 0 || c == 1 || (c >= 26 && c <= 33); }
-
-void placeTableRow() { placeFruitRow(160, 760); }
 
 // ---------------------------------------------------------------- the keyboard and the robot
 

@@ -36,7 +36,6 @@ struct AppleSteps {
   SceneBlackboard& b = g_blackboard;
 
   void signal() { b.stepSync = 1; }
-  bool syncHolds() const { return b.objectSync == b.objectSyncBase * b.objectSyncFactor; }
   void row() {
     for (std::int32_t i = 0; i < g_lexicon.numeralValue; ++i)
       apple(call, b.fruitRowX + i * b.fruitRowSpacing, b.fruitRowY);
@@ -172,7 +171,7 @@ void appleAct(const AppleClause& m, SceneCall& call) {
       s.signal();
       break;
     case 5:
-      if (first || (idle && s.syncHolds())) {
+      if (first || (handOverPasses())) {
         s.row();
         s.take();
         s.signal();
@@ -185,7 +184,7 @@ void appleAct(const AppleClause& m, SceneCall& call) {
       if (first) {
         s.eraseHeld();
         s.take();
-      } else if (idle && s.syncHolds()) {
+      } else if (handOverPasses()) {
         s.eraseHeld();
         s.take();
         s.signal();
@@ -213,7 +212,7 @@ void appleAct(const AppleClause& m, SceneCall& call) {
     case 9:
     case 11: s.signal(); break;
     case 10:
-      if (idle && s.syncHolds()) {
+      if (handOverPasses()) {
         if (first) s.replay();
         else s.carry(m.clause);
       } else if (first && b.stepSync != 1) {

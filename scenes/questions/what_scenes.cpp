@@ -31,7 +31,7 @@ void stick(SceneCall& call, int x, int y, float width = 0.5f, float a = 1.57f, f
 
 void whatAct(const WhatScene& m, SceneCall& call) {
   SceneBlackboard& b = g_blackboard;
-  const bool ready = b.stepSync == 0 && b.objectSync == b.objectSyncBase * b.objectSyncFactor;
+  const bool ready = handOverPasses();
   auto leftStick = [&](bool record) {
     stick(call, b.leftHandX, b.leftHandY);
     if (record) b.fruitLeftX = b.leftHandX, b.fruitLeftY = b.leftHandY;
