@@ -87,8 +87,7 @@ void rectangleFrame() {
 }
 
 void ballFrame() {
-  resizeGlViewport(g_blackboard.objectX, g_blackboard.objectY);
-  initGlState();
+  setUpGlFrame(g_blackboard.objectX, g_blackboard.objectY);
   drawSpinningSphere();
 }
 
@@ -162,8 +161,7 @@ int shapeCodeIndex(std::int32_t code) {
 void demonstrateModes() {
   SceneBlackboard& b = g_blackboard;
   b.carryWalkStride = 0;
-  resizeGlViewport(1200, 700);
-  initGlState();
+  setUpGlFrame();
   drawRobotMode(0);
   pace(1000000);
   pace(80000000);
@@ -184,8 +182,7 @@ void playShapeCode(const ShapeCode& c) {
     case ShapeDraw::Nothing: break;
     case ShapeDraw::Spheres:
       for (int i = 0; i < 100; ++i) {
-        resizeGlViewport(c.width, c.height);
-        initGlState();
+        setUpGlFrame(c.width, c.height);
         drawSpinningSphere();
       }
       break;
@@ -197,8 +194,7 @@ void playShapeCode(const ShapeCode& c) {
       break;
     case ShapeDraw::SetupOnly:
       for (int i = 0; i < 1000; ++i) {
-        resizeGlViewport(c.width, c.height);
-        initGlState();
+        setUpGlFrame(c.width, c.height);
       }
       break;
     case ShapeDraw::Demonstration: demonstrateModes(); break;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 #include <span>
 
 #include "common/console.h"
@@ -301,11 +302,6 @@ struct TubeCall {
   }
 };
 
-void setUp(int height = 700) {
-  resizeGlViewport(1200, height);
-  initGlState();
-}
-
 // --- the walk ---
 
 void printWalkEnd() {
@@ -333,7 +329,7 @@ void walk(const TubeCall& t, bool threshold) {
   w.k0x = plan.k0x, w.k0y = plan.k0y, w.k0z = plan.k0z;
   w.cx = plan.cx, w.cy = plan.cy, w.cz = plan.cz;
   consolePrintf("====cx=====%g", static_cast<double>(w.cx));
-  setUp(500);
+  setUpGlFrame(1200, 500);
   for (std::int32_t round = 0; round < plan.fm; ++round) {
     t.draw(kWalkA, t.origin(), 100000000);
     t.draw(kWalkB, t.origin(), 100000000);
@@ -386,19 +382,31 @@ void reach(const TubeCall& t, bool publishHand) {
   countActionPhase();
 }
 
-// Steps 59 and 60: ten rounds holding the right arm up, mouth open; 59 turns the figure by
-// the spin angle the step found.
-void holdUp(const TubeCall& t, bool turned) {
-  const float angle = turned ? g_blackboard.modelSpinAngle : 0.0f;
+// Ten rounds of the two holding pictures, the right arm up and the mouth open, turned by
+// `angle` and, when `lift` is given, moved to that height (else the usual placement's); with
+// `handAtOrigin` every round publishes the subject origin as the hand point.
+void holdUpRounds(const TubeCall& t, float angle, std::optional<float> lift, bool handAtOrigin) {
+  SceneBlackboard& b = g_blackboard;
   for (int round = 0; round < 10; ++round) {
     for (Picture picture : {Picture(kHoldingA), Picture(kHoldingB)}) {
       PaperTubeManPose p = pictureAt(picture, t.origin());
       p.partRadius = 1;
       p.angle = angle;
+      if (lift) p.translateY = *lift;
       t.draw(p);
       pace(100000000);
     }
+    if (!handAtOrigin) continue;
+    b.paperManHandX = static_cast<float>(b.posX0);
+    b.paperManHandY = static_cast<float>(b.posY0);
+    b.paperManHandZ = static_cast<float>(b.posZ0);
   }
+}
+
+// Steps 59 and 60: the figure holds the right arm up; 59 turns it by the spin angle the step
+// found.
+void holdUp(const TubeCall& t, bool turned) {
+  holdUpRounds(t, turned ? g_blackboard.modelSpinAngle : 0.0f, std::nullopt, /*handAtOrigin=*/false);
 }
 
 // --- the take, the salute and the stand ---
@@ -420,9 +428,7 @@ void publishHand(const Point3& p, const char* label) {
   b.paperManHandX = static_cast<float>(p.x);
   b.paperManHandY = static_cast<float>(p.y);
   b.paperManHandZ = static_cast<float>(p.z);
-  for (const float v : {b.paperManHandX, b.paperManHandY, b.paperManHandZ})
-    consolePrintf("%s%g", label, static_cast<double>(v));
-  consoleWrite("=====-----=====");
+  printHandPoint(label);
 }
 
 void lean(const TubeCall& t) {
@@ -466,7 +472,7 @@ void rise(const TubeCall& t) {
 
 void carry(const TubeCall& t) {
   if (g_blackboard.stepSync != 1) return;
-  setUp();
+  setUpGlFrame();
   resetObjectSyncAndTurn(/*keepFloat=*/true);
   const Point3 s = t.standing();
   t.draw(kRise2, {s.x + 0.2, s.y, s.z}, 1000000000);
@@ -491,27 +497,13 @@ void salute(const TubeCall& t) {
 
 // Step 65: on one leg, two units higher, mouth open, the right hand's fingers moving; the
 // subject origin published as the hand point, where the disc spins.
-void balance(const TubeCall& t) {
-  SceneBlackboard& b = g_blackboard;
-  for (int pass = 0; pass < 10; ++pass) {
-    for (Picture picture : {Picture(kHoldingA), Picture(kHoldingB)}) {
-      PaperTubeManPose p = pictureAt(picture, t.origin());
-      p.partRadius = 1;
-      p.translateY = 3;
-      t.draw(p);
-      pace(100000000);
-    }
-    b.paperManHandX = static_cast<float>(b.posX0);
-    b.paperManHandY = static_cast<float>(b.posY0);
-    b.paperManHandZ = static_cast<float>(b.posZ0);
-  }
-}
+void balance(const TubeCall& t) { holdUpRounds(t, 0, 3, /*handAtOrigin=*/true); }
 
 // --- the somersault, the singing and the dance ---
 
 void somersault(const TubeCall& t) {
   if (!takeStepSync()) return;
-  setUp();
+  setUpGlFrame();
   pace(1000000000);
   for (const SomersaultFrame& f : kSomersaultFrames) {
     PaperTubeManPose p = pictureAt({}, t.origin());
@@ -567,18 +559,11 @@ PaperTubeManPose posture(Picture picture, const Point3& base, float angle, float
 
 std::int32_t spinWholePart() { return static_cast<std::int32_t>(g_blackboard.modelSpinAngle); }
 
-void zeroOrigin() {
-  SceneBlackboard& b = g_blackboard;
-  b.posX0 = b.posY0 = b.posZ0 = 0;
-}
-
 constexpr JointValue kLook[] = {{27, 1.0f}, {47, 1.0f}};
 constexpr JointValue kForearmUp[] = {{47, 1.0f}};
 constexpr JointValue kForearmHigh[] = {{27, 1.0f}, {47, 1.5f}};
 constexpr JointValue kLeftShinBent[] = {{27, -0.5f}, {47, 1.5f}};
 constexpr JointValue kRightShinBent[] = {{35, 0.5f}, {47, 1.5f}};
-constexpr JointValue kBalanceA[] = {{21, 0.5233f}, {25, 1.0f}, {27, 1.0f}, {33, 0.5f},  {41, -0.2f}, {43, -0.2f},
-                                    {45, 4.0f},    {47, 4.0f}, {53, 0.57f}, {54, 0.5f}, {55, 0.1f},  {56, 0.2f}};
 constexpr JointValue kProne[] = {{21, 1.4f}, {23, 1.4f}, {25, 0.032f}, {26, -3.57f}, {33, -0.032f}, {47, 0.03f}};
 
 // One drawing and its wait (steps 45, 50, 51, 56).
@@ -620,7 +605,7 @@ void turning(const TubeCall& t, std::span<const TurnPose> poses, int cycles, flo
 
 constexpr TurnPose kTurnOnTheSpot[] = {{kLook, 1}, {kForearmHigh, 1}};
 constexpr TurnPose kTurnWhileStepping[] = {{kForearmUp, 1}, {kLeftShinBent, 2}, {kRightShinBent, 1}};
-constexpr TurnPose kTurnWithTheDisc[] = {{kBalanceA, 2}};
+constexpr TurnPose kTurnWithTheDisc[] = {{kHoldingA, 2}};  // the first holding picture
 
 // Step 81: both arms rise to the sides, one frame per slow-motion frame, then the final pose.
 void spreadArms(const TubeCall& t) {
@@ -633,7 +618,7 @@ void spreadArms(const TubeCall& t) {
     return p;
   };
   for (int i = 0; i < g_lexicon.slowFrameCount; ++i) {
-    zeroOrigin();
+    zeroSubjectOrigin();
     t.draw(arms(static_cast<float>(0.01 * i), static_cast<float>(-0.01 * i)));
     pace(10000000);
   }
@@ -667,21 +652,21 @@ PaperTubeManPose squatPicture(int i) {
 
 void squatDown(const TubeCall& t) {
   for (int i = 0; i <= 100; ++i) {
-    zeroOrigin();
+    zeroSubjectOrigin();
     t.draw(squatPicture(i));
     pace(i < 100 ? 10000000 : 800000000);
   }
 }
 
 void squatHeld(const TubeCall& t) {
-  zeroOrigin();
+  zeroSubjectOrigin();
   t.draw(squatPicture(100));
   pace(80000000);
 }
 
 void lieDown(const TubeCall& t) {
   for (int i = 0; i < 90; ++i) {
-    zeroOrigin();
+    zeroSubjectOrigin();
     PaperTubeManPose p = posture({}, {0, 0, 0}, g_blackboard.modelSpinAngle, -2, static_cast<float>(1 - 0.005 * i), -10);
     p.axisY = 0;
     p.joint(21) = p.joint(23) = static_cast<float>(0.0175 * i);
@@ -787,7 +772,7 @@ enum PartnerFlag : std::uint8_t { kGlPartner = 1, kDiscPartner = 2 };
 struct TubeStep {
   std::int32_t code;
   Form form;
-  bool setUp;           // resizeGlViewport(1200, 700) and initGlState after the flag test
+  bool setUp;           // setUpGlFrame (1200 x 700) after the flag test
   bool countsAlways;    // counts the action also with the budget spent (and 7 stamps the clock)
   std::uint8_t partners;  // partner flags lowered with the step flag
   void (*body)(const TubeCall&);
@@ -887,7 +872,7 @@ void playTubeStep(SceneCall& call) {
     if (step->partners & kGlPartner) b.glPartnerDone = 0;
     if (step->partners & kDiscPartner) b.discPartnerDone = 0;
   }
-  if (step->setUp) setUp();
+  if (step->setUp) setUpGlFrame();
   step->body(TubeCall{call});
   if (step->form == Form::C) b.stepSync = 0;
 }
