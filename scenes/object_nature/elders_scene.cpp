@@ -41,8 +41,8 @@ void replayCarry() {
   b.objectSync = 0;
   b.carryWalkFrom = 8;
   b.carryWalkStride = static_cast<float>(b.walkStride);
-  walkCourse(b.carryWalkFrom, b.carryWalkTo, [&](int k, int n, int leg) {
-    const CarryHands hands = carryHandPoints(n, k);
+  walkCourse(b.carryWalkFrom, b.carryWalkTo, [&](int legValue, int passCount, int leg) {
+    const CarryHands hands = carryHandPoints(legValue, passCount);
     b.leftHandX = hands.leftX, b.leftHandY = hands.leftY;
     drawFruit(kApple, b.leftHandX, b.leftHandY);
     pace(kWait);

@@ -63,11 +63,12 @@ void liftFruit(FruitGlyph glyph) {
   holdFruitAtHands(glyph);
 }
 
-CarryHands carryHandPoints(int n, int k) {
+CarryHands carryHandPoints(int legValue, int passCount) {
   const SceneBlackboard& b = g_blackboard;
   // The hip moves with the published stride; its x is worked out in single precision.
-  const float hipX = static_cast<float>(b.subjectX) + 2.0f * b.carryWalkStride * static_cast<float>(n);
-  const HandPoint left = handPoint(hipX, b.subjectY, ArmChain{.side = 1, .upperArm = 0.1 * k, .forearm = 1.57, .hand = 1.57 + 0.11});
+  const float hipX = static_cast<float>(b.subjectX) + 2.0f * b.carryWalkStride * static_cast<float>(passCount);
+  const HandPoint left =
+      handPoint(hipX, b.subjectY, ArmChain{.side = 1, .upperArm = 0.1 * legValue, .forearm = 1.57, .hand = 1.57 + 0.11});
   const HandPoint right = handPoint(hipX, b.subjectY, ArmChain{.side = -1, .upperArm = 2.43, .forearm = 2.0, .hand = 0.43}, 6);
   return {left.x, left.y, right.x, right.y};
 }
@@ -76,9 +77,9 @@ void carryAlongWalk(FruitGlyph glyph, bool goesAhead, const CarryWaits& waits) {
   SceneBlackboard& b = g_blackboard;
   eraseHeldFruit(glyph);
   if (goesAhead) {
-    walkCourse(b.carryWalkFrom, b.carryWalkTo, [&](int k, int n, int leg) {
+    walkCourse(b.carryWalkFrom, b.carryWalkTo, [&](int legValue, int passCount, int leg) {
       const CarryPassWaits& w = leg == 1 ? waits.out : waits.back;
-      const CarryHands hands = carryHandPoints(n, k);
+      const CarryHands hands = carryHandPoints(legValue, passCount);
       waitCounts(w.beforeLeft);
       b.leftHandX = hands.leftX, b.leftHandY = hands.leftY;
       drawFruit(glyph, b.leftHandX, b.leftHandY);

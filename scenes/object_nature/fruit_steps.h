@@ -82,12 +82,14 @@ void carryAlongWalk(FruitGlyph glyph, bool goesAhead, const CarryWaits& waits);
 // walked (no distance, no step length, a vertical aim) flashes nothing.
 void carryLine(FruitGlyph glyph);
 
-// The hand points of pass n at leg index k of a carried walk: the left hand swings with the leg,
-// the right hand keeps one pose (6 px lower).
+// The hand points of a carried walk at leg value `legValue` (the course's loop value), after
+// `passCount` passes: the hip stands at subjectX + 2 * carryWalkStride * passCount, the left
+// hand swings with the leg (upper arm 0.1 * legValue), the right hand keeps one pose (6 px
+// lower).
 struct CarryHands {
   int leftX = 0, leftY = 0, rightX = 0, rightY = 0;
 };
-CarryHands carryHandPoints(int n, int k);
+CarryHands carryHandPoints(int legValue, int passCount);
 
 // --- eating ---
 // (The eat tables every eater and fruit fills are fillEatTables, blackboard.h.)

@@ -84,6 +84,15 @@ void setArrivalPlace(int stride) {
   g_blackboard.walkerY = g_blackboard.objectY;
 }
 
+ThinkWalk thinkWalk(std::int32_t subjectX, std::int32_t objectX, std::int32_t stepLength) {
+  ThinkWalk w;
+  w.legHalf = stepLength == 0
+                  ? 0
+                  : static_cast<std::int32_t>((static_cast<std::int64_t>(subjectX) - objectX) / stepLength / 2);
+  w.stepStride = -stepLength;
+  return w;
+}
+
 HandPoint computeHandPoint(double baseX, double baseY, int side, double upper, double fore, double handX,
                            double handY, double extraY) {
   // handPoint turns the mirrored arm's angles itself: it takes the angles of M(a, b, c).

@@ -72,6 +72,19 @@ HandPoint computeHandPoint(double baseX, double baseY, int side, double upper, d
 HandPoint forwardChain(double baseX, double baseY, double a, double b, double c, double extraY = 0);
 HandPoint mirroredChain(double baseX, double baseY, double a, double b, double c, double extraY = 0);
 
+// The horizontal walk of the thinking figures toward the object: the first leg runs over the
+// leg values legStart ... legHalf - 1, the second over legHalf down to legStart, each pace
+// 2 * stepStride further along x. Worked out at every call of a thinking scene and kept for
+// that call only.
+struct ThinkWalk {
+  std::int32_t legStart = 8;
+  std::int32_t legHalf = 0;
+  std::int32_t stepStride = 0;
+};
+// The walk from the subject's x toward the object's x with `stepLength`: legStart 8, legHalf =
+// (subjectX - objectX) / stepLength / 2 (0 without a step length), stepStride -stepLength.
+ThinkWalk thinkWalk(std::int32_t subjectX, std::int32_t objectX, std::int32_t stepLength);
+
 // The hand points of a standing figure (the offer pose) are standingFigureHandPoints
 // (hand_points.h): the left point of the mirrored arm M(0.3, 1, 0.03) and the right point of
 // the forward arm F(1.53, 1.4, 1.68) with 6 more in y. The object-sync reset that also lowers

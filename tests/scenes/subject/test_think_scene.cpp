@@ -118,7 +118,7 @@ TEST_F(ThinkScene, TheWalkAlongX) {
     g_scripts.subjectScript.store(0, 1);
     g_scripts.subjectCursor = 0;
     c.scene();
-    EXPECT_EQ(g_subjectScenes.legHalf, c.legHalf) << c.file;
+    EXPECT_EQ(thinkWalk(g_blackboard.subjectX, c.objectX, 20).legHalf, c.legHalf) << c.file;
     EXPECT_EQ(g_blackboard.walkStepsDone, c.frames == 0 ? 99 : c.frames) << c.file;
     EXPECT_TRUE(holdsOnly({}, 0, 300, 1500, 900)) << "nothing of the walk stays";
   }
