@@ -2,6 +2,7 @@
 
 #include "common/shared_objects.h"
 #include "scenes/blackboard.h"
+#include "scenes/pacing.h"
 #include "scenes/scene_step.h"
 #include "scenes/stick_poses.h"
 #include "scenes/walk.h"
@@ -41,62 +42,73 @@ void drawFigure(FigureDrawer drawer, const StickPose& pose, int x, int y) {
 }
 
 bool playTakeStep(std::int32_t code, const TakeFigure& f) {
+  if (code < 3 || code > 8) return false;
+  const CodeWaits& w = f.waits[static_cast<std::size_t>(code - 3)];
   // The pose the step before left, erased on the turn after the place is put back.
-  const auto onTurnErase = [&f](const StickPose& previous) {
+  const auto onTurnErase = [&](const StickPose& previous) {
     if (!takeStepSync()) return false;
+    waitCounts(w.syncBefore);
     if (f.arrive) f.arrive();
     drawAtPlace(f, previous);
+    waitCounts(w.syncAfter);
     return true;
+  };
+  // The step's own pose between its waits.
+  const auto draw = [&](const StickPose& pose) {
+    waitCounts(w.before);
+    drawAtPlace(f, pose);
+    waitCounts(w.after);
   };
   switch (code) {
     case 3:  // reach
       onTurnErase(kPoseStoop);
-      drawAtPlace(f, kPoseStoopReach);
+      draw(kPoseStoopReach);
       setHand(f, leftChain(f.reachUpperArm, 1.57));
       setHand(f, kChainR1);
-      return true;
+      break;
     case 4:  // grasp
       onTurnErase(kPoseStoopReach);
-      drawAtPlace(f, kPoseStoopGrasp);
+      draw(kPoseStoopGrasp);
       setHand(f, kChainR1);
       countActionPhase();
-      return true;
+      break;
     case 5:  // lift
       if (onTurnErase(kPoseStoopGrasp)) {
-        if (f.liftsOnTurnOnly) drawAtPlace(f, kPoseUprightHold);
+        if (f.liftsOnTurnOnly) draw(kPoseUprightHold);
         resetObjectSync(f.keepSyncFloat);
         setHand(f, leftChain(f.liftUpperArm, 1.57));
         setHand(f, kChainR2);
       }
-      if (!f.liftsOnTurnOnly) drawAtPlace(f, kPoseUprightHold);
+      if (!f.liftsOnTurnOnly) draw(kPoseUprightHold);
       countActionPhase();
-      return true;
+      break;
     case 6:  // clear: the lift pose goes (or, lifted on the turn only, stays)
       if (onTurnErase(kPoseUprightHold)) {
-        if (f.liftsOnTurnOnly) drawAtPlace(f, kPoseUprightHold);
+        if (f.liftsOnTurnOnly) draw(kPoseUprightHold);
         resetObjectSync(f.keepSyncFloat);
         setHand(f, leftChain(f.liftUpperArm, 1.4));
         setHand(f, kChainR3);
       }
       countActionPhase();
-      return true;
+      break;
     case 7:  // the stand pose blinks
       if (takeStepSync()) {
         if (f.arrive) f.arrive();
         resetObjectSync(f.keepSyncFloat);
+        waitCounts(w.before);
         drawAtPlace(f, kPoseStand);
         drawAtPlace(f, kPoseStand);
       }
-      return true;
+      break;
     case 8:  // put down: the stand pose stays
       if (takeStepSync()) {
         if (f.arrive) f.arrive();
         drawAtPlace(f, kPoseStand);
         if (f.recordsPutDown) kPutDownPair.set(f.place.getX(), f.place.getY());
       }
-      return true;
-    default: return false;
+      break;
   }
+  return true;
 }
 
 void handOffCarry(const TakeFigure& f, std::int32_t stride) {

@@ -13,6 +13,7 @@
 // same pose drawn twice at the same place leaves nothing.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -55,6 +56,13 @@ struct FaceFactors {
   float second = 1;
 };
 
+// The waits of one take step, in pace counts (0: no wait there): on the turn before and after
+// the erase of the pose the step before left, and before and after the step's own pose (for
+// the blink, before its two poses).
+struct CodeWaits {
+  std::uint64_t syncBefore = 0, syncAfter = 0, before = 0, after = 0;
+};
+
 // One figure that takes and puts down: where it stands and how its scene draws it.
 struct TakeFigure {
   BoardPair place;               // the figure's hip
@@ -69,6 +77,7 @@ struct TakeFigure {
   // clear erases it.
   bool liftsOnTurnOnly = false;
   bool recordsPutDown = false;  // the put-down records the place as the put-down point
+  std::array<CodeWaits, 6> waits{};  // of codes 3 to 8
 };
 
 // Plays take step `code` (3 to 8) of `figure`; the caller has taken the step's budget and

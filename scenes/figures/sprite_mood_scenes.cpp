@@ -54,20 +54,29 @@ void stepInPlace(int limit, std::uint64_t wait) {
                     .drawer = FigureDrawer::Yellow, .between = {wait, wait}});
 }
 
-// Codes 3 to 6 take the thing as the person figure's take steps do (person_figure.h), but the
-// sprite keeps them apart on purpose: it waits inside each step (the member's waits around the
-// erase and the new pose), its code 6 goes on to the stand pose instead of only clearing the
-// lift pose, and codes 7 and 8 neither blink nor put down.
+// The yellow figure at its anchor in the take steps (no arrival: it stands where its approach
+// or its steps in place put it).
+TakeFigure takeFigure(const MoodSprite& m, const BoardPair& anchor) {
+  TakeFigure f;
+  f.place = anchor;
+  f.drawer = FigureDrawer::Yellow;
+  f.keepSyncFloat = false;
+  f.waits[0].after = m.wait3;
+  f.waits[1].after = m.wait4;
+  f.waits[2].syncAfter = m.wait5AfterErase;
+  f.waits[2].after = m.wait5AfterDraw;
+  return f;
+}
+
+// Codes 3 to 5 are the person figure's take steps (person_figure.h) with the member's waits.
+// From code 6 on the sprite goes its own way on purpose: code 6 goes on to the stand pose
+// instead of only clearing the lift pose, and codes 7 and 8 neither blink nor put down.
 void moodAct(const MoodSprite& m, SceneCall& call) {
   const int code = call.code();
   const bool acting = call.takeBudget();
   SceneBlackboard& b = g_blackboard;
   const BoardPair anchor = m.approaches ? kWalkerPair : kSubjectPair;
   auto at = [&](const StickPose& pose) { drawFigure(FigureDrawer::Yellow, pose, anchor.getX(), anchor.getY()); };
-  auto hands = [&](const ArmChain* left, const ArmChain& right) {
-    if (left) setLeftHand(anchor.getX(), anchor.getY(), *left);
-    setRightHand(anchor.getX(), anchor.getY(), right);
-  };
   if (acting) {
     switch (code) {
       case 1:
@@ -87,36 +96,8 @@ void moodAct(const MoodSprite& m, SceneCall& call) {
         countActionPhase();
         break;
       case 3:
-        if (b.stepSync == 1) {
-          b.stepSync = 0;
-          at(kPoseStoop);
-        }
-        at(kPoseStoopReach);
-        waitCounts(m.wait3);
-        hands(&kChainL1, kChainR1);
-        break;
       case 4:
-        if (b.stepSync == 1) {
-          at(kPoseStoopReach);
-          b.stepSync = 0;
-        }
-        at(kPoseStoopGrasp);
-        waitCounts(m.wait4);
-        hands(nullptr, kChainR1);
-        countActionPhase();
-        break;
-      case 5:
-        if (b.stepSync == 1) {
-          at(kPoseStoopGrasp);
-          waitCounts(m.wait5AfterErase);
-          resetObjectSync();
-          b.stepSync = 0;
-          hands(&kChainL2, kChainR2);
-        }
-        at(kPoseUprightHold);
-        waitCounts(m.wait5AfterDraw);
-        countActionPhase();
-        break;
+      case 5: playTakeStep(code, takeFigure(m, anchor)); break;
       case 6:
         if (b.stepSync == 1) {
           b.stepSync = 0;

@@ -14,12 +14,6 @@
 namespace kesu {
 namespace {
 
-// The waits of one code: inside the stepSync block before and after its erase, and before and
-// after the code's new pose.
-struct CodeWaits {
-  std::uint64_t syncBefore = 0, syncAfter = 0, before = 0, after = 0;
-};
-
 enum class Mark { None, BentStickAtRole, BentStickFixed, DottedBar, Tick, PutDownAndDottedBar };
 
 struct RoleSprite {
@@ -61,17 +55,27 @@ void drawMark(SceneCall& call, Mark mark) {
   }
 }
 
-// Codes 3 to 6 take the thing as the person figure's take steps do (person_figure.h), but the
-// sprite keeps them apart on purpose: it waits inside each step (the member's waits around the
-// erase and the new pose), its code 6 goes on to the stand pose instead of only clearing the
-// lift pose, and codes 7 and 8 neither blink nor put down.
+// The yellow figure at its role position in the take steps (no arrival: it stands where its
+// come-in walk put it).
+TakeFigure takeFigure(const RoleSprite& m) {
+  TakeFigure f;
+  f.place = kSubjectPair;
+  f.drawer = FigureDrawer::Yellow;
+  f.keepSyncFloat = false;
+  for (std::size_t i = 0; i < f.waits.size(); ++i) f.waits[i] = m.waits[i + 3];
+  return f;
+}
+
+// Codes 3 to 5 are the person figure's take steps (person_figure.h) with the member's waits.
+// From code 6 on the sprite goes its own way on purpose: code 6 goes on to the stand pose
+// instead of only clearing the lift pose, and codes 7 and 8 neither blink nor put down.
 void roleSpriteAct(const RoleSprite& m, SceneCall& call) {
   const int code = call.code();
   const bool acting = call.takeBudget();
   SceneBlackboard& b = g_blackboard;
   const int x = b.subjectX, y = b.subjectY;
   auto at = [&](const StickPose& pose) { drawFigure(FigureDrawer::Yellow, pose, x, y); };
-  // The stepSync block of codes 3-6: its waits around the erase of the preceding pose.
+  // The stepSync block of code 6: its waits around the erase of the lift pose.
   auto syncErase = [&](const CodeWaits& cw, const StickPose& previous) {
     if (b.stepSync != 1) return false;
     b.stepSync = 0;
@@ -101,30 +105,8 @@ void roleSpriteAct(const RoleSprite& m, SceneCall& call) {
         countActionPhase();
         break;
       case 3:
-        syncErase(cw, kPoseStoop);
-        at(kPoseStoopReach);
-        waitCounts(cw.after);
-        setLeftHand(x, y, kChainL1);
-        setRightHand(x, y, kChainR1);
-        break;
       case 4:
-        syncErase(cw, kPoseStoopReach);
-        waitCounts(cw.before);
-        at(kPoseStoopGrasp);
-        waitCounts(cw.after);
-        setRightHand(x, y, kChainR1);
-        countActionPhase();
-        break;
-      case 5:
-        if (syncErase(cw, kPoseStoopGrasp)) {
-          resetObjectSync();
-          setLeftHand(x, y, kChainL2);
-          setRightHand(x, y, kChainR2);
-        }
-        waitCounts(cw.before);
-        at(kPoseUprightHold);
-        countActionPhase();
-        break;
+      case 5: playTakeStep(code, takeFigure(m)); break;
       case 6:
         syncErase(cw, kPoseUprightHold);
         waitCounts(cw.before);

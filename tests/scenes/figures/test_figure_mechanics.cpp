@@ -103,7 +103,9 @@ TEST_F(FigureMechanics, StandingEraseHandOnAndObjectSync) {
   // The grasp step of a figure at the walker erases the reach pose it left only on the step
   // flag; without the flag nothing of the erase happens, not even the place.
   drawFigure(FigureDrawer::Profile, kPoseStoopReach, 500, 700);
-  TakeFigure figure{.place = kWalkerPair, .arrive = [] { placeWalker(1000, 700, kWalkerPair); }};
+  TakeFigure figure;
+  figure.place = kWalkerPair;
+  figure.arrive = [] { placeWalker(1000, 700, kWalkerPair); };
   EXPECT_TRUE(playTakeStep(4, figure));
   EXPECT_EQ(g_blackboard.walkerX, 500);
   drawFigure(FigureDrawer::Profile, kPoseStoopGrasp, 500, 700);  // the grasp pose it drew
