@@ -55,14 +55,24 @@ void publishCarryWalk(std::int32_t stride) {
 }
 
 void placeStandingHands(double x, double y, bool alsoHandOverPoints) {
+  if (alsoHandOverPoints) return placeHandOverPoints(x, x, x, x, y);
   SceneBlackboard& b = g_blackboard;
   const HandPair hands = standingFigureHandPoints(x, y);
   b.leftHandX = hands.left.x, b.leftHandY = hands.left.y;
   b.rightHandX = hands.right.x, b.rightHandY = hands.right.y;
-  if (!alsoHandOverPoints) return;
-  b.targetHandX[0] = hands.left.x, b.targetHandY[0] = hands.left.y;
-  b.heldObjectX[0] = b.heldObjectX[1] = hands.right.x;
-  b.heldObjectY[0] = b.heldObjectY[1] = hands.right.y;
+}
+
+void placeHandOverPoints(double leftX, double rightX, double handOverX, double secondX, double y) {
+  SceneBlackboard& b = g_blackboard;
+  const HandPoint left = standingFigureHandPoints(leftX, y).left;
+  const HandPoint right = standingFigureHandPoints(rightX, y).right;
+  const HandPair handOver = standingFigureHandPoints(handOverX, y);
+  const HandPoint second = standingFigureHandPoints(secondX, y).right;
+  b.leftHandX = left.x, b.leftHandY = left.y;
+  b.rightHandX = right.x, b.rightHandY = right.y;
+  b.targetHandX[0] = handOver.left.x, b.targetHandY[0] = handOver.left.y;
+  b.heldObjectX[0] = handOver.right.x, b.heldObjectY[0] = handOver.right.y;
+  b.heldObjectX[1] = second.x, b.heldObjectY[1] = second.y;
 }
 
 void fillEatTables() {

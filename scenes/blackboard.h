@@ -186,6 +186,11 @@ void publishCarryWalk(std::int32_t stride);
 // left and the right hand point; with `alsoHandOverPoints` also the target hand (the left
 // point) and both held-object points (the right point), where the receiver takes the thing.
 void placeStandingHands(double x, double y, bool alsoHandOverPoints = false);
+// The hand points of a figure handing a thing over, each from a standing figure at the given x
+// (standingFigureHandPoints, all at height y): the left hand from the one at `leftX`, the right
+// hand from the one at `rightX`, the target hand and the first held point from the one at
+// `handOverX`, the second held point from the one at `secondX`.
+void placeHandOverPoints(double leftX, double rightX, double handOverX, double secondX, double y);
 
 // The eat tables as every eater and fruit sets them: the fruit's widths 6, 3, 2, body angles
 // 0, 0, 0 and stalk angles 1, 0, 0 at its three stages.

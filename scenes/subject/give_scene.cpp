@@ -115,13 +115,8 @@ void callOver(const GiveMember& m, bool wishFace) {
 // at subjectX - 4 stride for the target hand and the first held point, at subjectX - 8 stride
 // for the second held point, all at the subject's height.
 void publishCallHands(int stride) {
-  SceneBlackboard& b = g_blackboard;
-  placeStandingHands(160 - 4 * stride, b.subjectY);
-  const HandPair near = standingFigureHandPoints(b.subjectX - 4 * stride, b.subjectY);
-  const HandPair far = standingFigureHandPoints(b.subjectX - 8 * stride, b.subjectY);
-  b.targetHandX[0] = near.left.x, b.targetHandY[0] = near.left.y;
-  b.heldObjectX[0] = near.right.x, b.heldObjectY[0] = near.right.y;
-  b.heldObjectX[1] = far.right.x, b.heldObjectY[1] = far.right.y;
+  const SceneBlackboard& b = g_blackboard;
+  placeHandOverPoints(160 - 4 * stride, 160 - 4 * stride, b.subjectX - 4 * stride, b.subjectX - 8 * stride, b.subjectY);
 }
 
 // The acted step of `code` (the budget is taken already).

@@ -8,14 +8,12 @@
 //
 // The walk runs along x only (ThinkWalk, subject_geometry.h): the values are worked out at every
 // call from the subject's and the object's x and live as long as the call.
-#include <string_view>
 
 #include "common/shared_objects.h"
-#include "driver/sentence_state.h"
-#include "lexicon/lexicon_state.h"
 #include "lexicon/script_board.h"
 #include "platform/timing.h"
 #include "scenes/blackboard.h"
+#include "scenes/clause_cursors.h"
 #include "scenes/glyphs.h"
 #include "scenes/scene_numeric.h"
 #include "scenes/scene_step.h"
@@ -169,17 +167,8 @@ struct ThinkCall {
   // Code 11: the hands of a standing figure at the giving place, where the partner keeps the
   // received thing; the second held point 80 px further on.
   void publishGivingHands() const {
-    SceneBlackboard& b = g_blackboard;
-    const int y = b.subjectY;
     const int base = handBaseX(m.handBase);
-    const HandPoint left = standingFigureHandPoints(handBaseX(m.leftHandBase), y).left;
-    const HandPair hands = standingFigureHandPoints(base, y);
-    b.leftHandX = left.x, b.leftHandY = left.y;
-    b.rightHandX = hands.right.x, b.rightHandY = hands.right.y;
-    b.targetHandX[0] = hands.left.x, b.targetHandY[0] = hands.left.y;
-    b.heldObjectX[0] = hands.right.x, b.heldObjectY[0] = hands.right.y;
-    b.heldObjectY[1] = hands.right.y;
-    b.heldObjectX[1] = standingFigureHandPoints(base - 4 * walk.stepStride, y).right.x;
+    placeHandOverPoints(handBaseX(m.leftHandBase), base, base, base - 4 * walk.stepStride, g_blackboard.subjectY);
   }
 
   void act(std::int32_t code);
@@ -320,25 +309,6 @@ void ThinkCall::act(std::int32_t code) {
   else actClosing(code);
 }
 
-// The kinship key match: the slot that holds the key chooses the cursor the step is read at
-// and the clause cursor that moves along with it.
-void matchKinshipKey(std::string_view key) {
-  ScriptBoard& s = g_scripts;
-  const auto& tokens = g_sentence.subjectToken;
-  if (key == tokens[1]) {
-    s.subjectCursor = s.clause1SubjectCursor;
-    g_blackboard.alsoStepClause2 = 0;
-    g_lexicon.andConjunction = 1;
-  } else if (key == tokens[2]) {
-    s.subjectCursor = s.clause2SubjectCursor;
-    g_lexicon.andConjunction = 0;
-    g_blackboard.alsoStepClause2 = 1;
-  } else if (key == tokens[0]) {
-    g_lexicon.andConjunction = 0;
-    g_blackboard.alsoStepClause2 = 0;
-  }
-}
-
 SceneCases thinkCases(ThinkCall& t) {
   const ThinkMember& m = t.m;
   SceneCases cases;
@@ -350,7 +320,7 @@ SceneCases thinkCases(ThinkCall& t) {
     b.stepLength = 20;
     b.walkerX = b.subjectX;
     b.walkerY = b.subjectY;
-    if (t.m.key != nullptr) matchKinshipKey(t.m.key);
+    if (t.m.key != nullptr) followSubjectSlotOf(t.m.key);
     t.walk = thinkWalk(b.subjectX, b.objectX, b.stepLength);
   };
   cases.act = [&t](SceneCall& call) {
@@ -363,10 +333,7 @@ SceneCases thinkCases(ThinkCall& t) {
       showActionCount(50, 500);
       showElapsedTime(50, 550);
     }
-    if (t.m.key != nullptr) {
-      if (g_lexicon.andConjunction == 1) call.advanceAlso(&ScriptBoard::clause1SubjectCursor);
-      if (g_blackboard.alsoStepClause2 == 1) call.advanceAlso(&ScriptBoard::clause2SubjectCursor);
-    }
+    if (t.m.key != nullptr) stepChosenClauseCursor(call);
   };
   return cases;
 }
