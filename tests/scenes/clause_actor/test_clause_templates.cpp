@@ -8,6 +8,7 @@
 
 #include "clause_actor_test_support.h"
 #include "lexicon/lexicon_state.h"
+#include "tests/test_case_names.h"
 
 namespace kesu::scene_test {
 namespace {
@@ -193,6 +194,9 @@ struct WalkRow {
   int endX, endY;          // the end pose, or the stand point the phase publishes
 };
 
+// A row prints as what it checks (in test lists and failures), not as its bytes.
+void PrintTo(const WalkRow& row, std::ostream* os) { *os << row.what; }
+
 class ClauseWalks : public ClauseTemplates, public ::testing::WithParamInterface<WalkRow> {};
 
 TEST_P(ClauseWalks, StepTotalPacesDirectionsAndEndPose) {
@@ -239,7 +243,7 @@ const WalkRow kWalkRows[] = {
     {"carry falls back, away", kHe30, 1000, 700, {}, 0, 0, kClause3WalkerPair, 10, 15, 9, -1, 0, false, 0, 0},
     {"carry toward a placed target", kHe10, 1000, 700, kObject2Pair, 600, 760, kWalkerPair, 10, 15, 9, -1, 1, false, 0, 0},
 };
-INSTANTIATE_TEST_SUITE_P(Rows, ClauseWalks, ::testing::ValuesIn(kWalkRows));
+INSTANTIATE_TEST_SUITE_P(Rows, ClauseWalks, ::testing::ValuesIn(kWalkRows), test_names::rowName<WalkRow>);
 
 TEST_F(ClauseTemplates, ArrivalAndPutDownPoints) {
   // Approach then arrival: the stand point is the last pace's x and the object's y.
