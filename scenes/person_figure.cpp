@@ -111,6 +111,20 @@ bool playTakeStep(std::int32_t code, const TakeFigure& f) {
   return true;
 }
 
+void standFromLift(const TakeFigure& f) {
+  const CodeWaits& w = f.waits[3];
+  if (takeStepSync()) {
+    waitCounts(w.syncBefore);
+    if (f.arrive) f.arrive();
+    drawAtPlace(f, kPoseUprightHold);
+    waitCounts(w.syncAfter);
+  }
+  waitCounts(w.before);
+  drawAtPlace(f, kPoseStand);
+  waitCounts(w.after);
+  countActionPhase();
+}
+
 void handOffCarry(const TakeFigure& f, std::int32_t stride) {
   if (!takeStepSync()) return;
   drawAtPlace(f, kPoseStand);

@@ -92,6 +92,11 @@ struct TakeFigure {
 //   8 put down: on the turn the stand pose stays (and the put-down point is recorded).
 bool playTakeStep(std::int32_t code, const TakeFigure& figure);
 
+// Code 6 of the sprites, in place of the clear: on the turn the upright-hold pose goes, then
+// the stand pose is drawn (the sprite puts the thing down at once; no reset, no hand points).
+// Uses the waits of code 6.
+void standFromLift(const TakeFigure& figure);
+
 // Code 9 of the givers: on the turn the stand pose goes, the object sync is reset and the carry
 // walk is handed to the object scenes (publishCarryWalk with `stride`).
 void handOffCarry(const TakeFigure& figure, std::int32_t stride);

@@ -87,7 +87,9 @@ struct ActorWalk {
 
 // Walks with walkToTarget and draws the end pose when asked. A zero horizontal aim, a zero
 // distance or a zero step takes the no-walk path: no pace, and the end pose (and every arrival
-// computed from the walk values) at the start point.
+// computed from the walk values) at the start point. (The figure scenes' walkFigureTo looks
+// alike but keeps other literal variants on purpose: there a vertical aim counts one undrawn
+// pace and the no-walk path leaves walkStepsDone as it was.)
 WalkResult walkActor(const SceneCall& call, const ActorWalk& walk);
 
 // --- the receive scenes ---

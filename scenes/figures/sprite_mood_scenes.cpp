@@ -65,12 +65,15 @@ TakeFigure takeFigure(const MoodSprite& m, const BoardPair& anchor) {
   f.waits[1].after = m.wait4;
   f.waits[2].syncAfter = m.wait5AfterErase;
   f.waits[2].after = m.wait5AfterDraw;
+  f.waits[3].syncAfter = m.wait6AfterErase;
+  f.waits[3].after = m.wait6AfterDraw;
   return f;
 }
 
 // Codes 3 to 5 are the person figure's take steps (person_figure.h) with the member's waits.
 // From code 6 on the sprite goes its own way on purpose: code 6 goes on to the stand pose
-// instead of only clearing the lift pose, and codes 7 and 8 neither blink nor put down.
+// (standFromLift) instead of only clearing the lift pose, and codes 7 and 8 neither blink nor
+// put down.
 void moodAct(const MoodSprite& m, SceneCall& call) {
   const int code = call.code();
   const bool acting = call.takeBudget();
@@ -98,16 +101,7 @@ void moodAct(const MoodSprite& m, SceneCall& call) {
       case 3:
       case 4:
       case 5: playTakeStep(code, takeFigure(m, anchor)); break;
-      case 6:
-        if (b.stepSync == 1) {
-          b.stepSync = 0;
-          at(kPoseUprightHold);
-          waitCounts(m.wait6AfterErase);
-        }
-        at(kPoseStand);
-        waitCounts(m.wait6AfterDraw);
-        countActionPhase();
-        break;
+      case 6: standFromLift(takeFigure(m, anchor)); break;
       case 7: takeStepSync(); break;
       case 8: waitCounts(m.wait8); break;
       case 12:

@@ -68,22 +68,14 @@ TakeFigure takeFigure(const RoleSprite& m) {
 
 // Codes 3 to 5 are the person figure's take steps (person_figure.h) with the member's waits.
 // From code 6 on the sprite goes its own way on purpose: code 6 goes on to the stand pose
-// instead of only clearing the lift pose, and codes 7 and 8 neither blink nor put down.
+// (standFromLift) instead of only clearing the lift pose, and codes 7 and 8 neither blink nor
+// put down.
 void roleSpriteAct(const RoleSprite& m, SceneCall& call) {
   const int code = call.code();
   const bool acting = call.takeBudget();
   SceneBlackboard& b = g_blackboard;
   const int x = b.subjectX, y = b.subjectY;
   auto at = [&](const StickPose& pose) { drawFigure(FigureDrawer::Yellow, pose, x, y); };
-  // The stepSync block of code 6: its waits around the erase of the lift pose.
-  auto syncErase = [&](const CodeWaits& cw, const StickPose& previous) {
-    if (b.stepSync != 1) return false;
-    b.stepSync = 0;
-    waitCounts(cw.syncBefore);
-    at(previous);
-    waitCounts(cw.syncAfter);
-    return true;
-  };
   if (acting) {
     const CodeWaits cw = code >= 0 && code <= 8 ? m.waits[code] : CodeWaits{};
     switch (code) {
@@ -107,13 +99,7 @@ void roleSpriteAct(const RoleSprite& m, SceneCall& call) {
       case 3:
       case 4:
       case 5: playTakeStep(code, takeFigure(m)); break;
-      case 6:
-        syncErase(cw, kPoseUprightHold);
-        waitCounts(cw.before);
-        at(kPoseStand);
-        waitCounts(cw.after);
-        countActionPhase();
-        break;
+      case 6: standFromLift(takeFigure(m)); break;
       case 7: takeStepSync(); break;
       case 8: waitCounts(cw.after); break;
       case 11: drawVioletBar(call.window(), call.dc(), call.pen(), kSceneRop, 6, 400, 700); break;
