@@ -80,9 +80,10 @@ struct TakeFigure {
   std::array<CodeWaits, 6> waits{};  // of codes 3 to 8
 };
 
-// Plays take step `code` (3 to 8) of `figure`; the caller has taken the step's budget and
-// counts or labels what runs also without it. Codes 4, 5 and 6 count an action phase. Says
-// whether `code` is a take step.
+// Plays take step `code` (3 to 8) of `figure`, with the figure's waits of that code; the
+// caller has taken the step's budget and counts or labels what runs also without it. Codes 4,
+// 5 and 6 count an action phase. Says whether `code` is a take step (another code does
+// nothing).
 //   3 reach: on the turn the stoop pose goes; the stoop-reach pose, hands L1 (reachUpperArm), R1.
 //   4 grasp: on the turn the stoop-reach pose goes; the stoop-grasp pose, right hand R1.
 //   5 lift: on the turn the stoop-grasp pose goes, the object sync is reset, hands L2
