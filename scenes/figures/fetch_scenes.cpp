@@ -161,6 +161,9 @@ void mainCarryCode(const FetchMember& m, int code) {
   switch (code) {
     case 9: handOffCarry(takeFigure(m), b.walkStride); break;
     case 10: {
+      // The givers' carryToSecondFigure (person_figure.h) but for the walk: the figure walk
+      // keeps its own literal variants (a direction at 0 kept, a vertical aim counted), and the
+      // arrival goes to the member's role pair.
       if (b.stepSync != 1) break;
       publishCarryWalk(b.walkStride);
       resetObjectSync();
