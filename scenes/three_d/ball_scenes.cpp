@@ -92,11 +92,6 @@ const BallRow* findBallRow(std::int32_t code) {
   return nullptr;
 }
 
-void setUp() {
-  resizeGlViewport(1200, 700);
-  initGlState();
-}
-
 void drawBall(const BallPlace& place, float angle) {
   const SceneBlackboard& b = g_blackboard;
   float x, y, z;
@@ -162,7 +157,7 @@ void playBall(const BallMember& member, const SceneCall& call, BallAct act) {
       b.stepSync = 1;
       break;
     case BallAct::Counted:
-      setUp();
+      setUpGlFrame();
       for (std::int32_t i = 0; i < g_lexicon.numeralValue; ++i) {
         drawBall(member.objectPlace, 0);
         pace(member.countedWait);
@@ -173,7 +168,7 @@ void playBall(const BallMember& member, const SceneCall& call, BallAct act) {
       if (!objectsTurn) break;
       b.stepSync = 1;
       if (member.step2Draws) {
-        setUp();
+        setUpGlFrame();
         drawBall(member.objectPlace, b.modelSpinAngle);
         pace(kBallWait);
       }
@@ -182,7 +177,7 @@ void playBall(const BallMember& member, const SceneCall& call, BallAct act) {
     case BallAct::Sync: b.stepSync = 1; break;
     case BallAct::AtHand:
       if (objectsTurn) {
-        setUp();
+        setUpGlFrame();
         printHandTrace();
         drawBall(member.handPlace, 0);
         pace(member.handWait);
@@ -191,7 +186,7 @@ void playBall(const BallMember& member, const SceneCall& call, BallAct act) {
       break;
     case BallAct::Later:
       if (objectsTurn) {
-        setUp();
+        setUpGlFrame();
         drawBall(member.laterPlace, 0);
         pace(kBallWait);
       }
