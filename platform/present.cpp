@@ -32,16 +32,44 @@ constexpr std::int64_t kPresentIntervalMs = 16;  // about 60 refreshes a second 
 
 SDL_Window* sdlWindow() { return static_cast<SDL_Window*>(g_platform.sdlWindow); }
 
-bool displayEnvironment() {
-  const char* x = std::getenv("DISPLAY");
-  const char* w = std::getenv("WAYLAND_DISPLAY");
-  return (x != nullptr && *x != '\0') || (w != nullptr && *w != '\0');
+// SDL's video drivers that show nothing to anybody: a window there has no user who could
+// type into it or close it.
+bool invisibleVideoDriver(const char* name) {
+  return name == nullptr || std::strcmp(name, "offscreen") == 0 || std::strcmp(name, "dummy") == 0;
 }
+
+}  // namespace
+
+bool displayAvailable() {
+  if (runOptions().headless) return false;
+  if (const char* x = std::getenv("DISPLAY"); x != nullptr && *x != '\0') {
+    if (Display* dpy = XOpenDisplay(nullptr)) {
+      XCloseDisplay(dpy);
+      return true;
+    }
+  }
+  const char* w = std::getenv("WAYLAND_DISPLAY");
+  return w != nullptr && *w != '\0';
+}
+
+namespace {
 
 bool openPresentation() {
   g_platform.presentationTried = true;
-  if (runOptions().headless || !displayEnvironment()) return false;
+  if (!displayAvailable()) return false;
+  // OSMesa is the one OpenGL of this process: SDL must not probe GLX for an accelerated
+  // window surface (a second Mesa driver in the process crashes), so the window is an X11
+  // shared-memory framebuffer. SIGINT and SIGTERM keep their default action, so Ctrl+C
+  // ends a windowed run as it ends a headless one.
+  // An SDL variable in the environment does not override these.
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
+  SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
+  SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_OVERRIDE);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  if (invisibleVideoDriver(SDL_GetCurrentVideoDriver())) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+  }
   SDL_DisplayMode mode;
   int maxW = 1280, maxH = 800;
   if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.w > 0 && mode.h > 0) {
