@@ -2,7 +2,6 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
 #include <png.h>
 #include <zlib.h>
 
@@ -137,12 +136,13 @@ void handleEvent(const SDL_Event& e) {
       break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
-        // The presentation goes away and the main window with it (its procedure posts the
-        // quit message), whether or not a message loop is running right now.
+        // The presentation goes away, and the main window is told to close behind the
+        // characters typed before: a number typed just before the close still reaches it. The
+        // next message loop (a menu's wait, the final wait) dispatches the close; the main
+        // window is destroyed and its procedure posts the quit message.
         WindowHandle main = mainWindow();
         closePresentation();
-        if (main != WindowHandle::Null) destroyWindow(main);
-        else postQuitMessage(0);
+        if (main == WindowHandle::Null || !postMessage(main, kMsgClose)) postQuitMessage(0);
       } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         g_platform.presentFull = true;
         markScreenDirty();
@@ -292,32 +292,11 @@ void keepPresentationAlive() {
 }
 
 PresentedImage readPresentedImage() {
-  PresentedImage img;
-  if (!g_platform.presentationOpen) return img;
+  if (!g_platform.presentationOpen) return {};
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
-  if (!SDL_GetWindowWMInfo(sdlWindow(), &info) || info.subsystem != SDL_SYSWM_X11) return img;
-  Display* dpy = info.info.x11.display;
-  ::Window xw = info.info.x11.window;
-  XSync(dpy, False);
-  XWindowAttributes attrs;
-  if (!XGetWindowAttributes(dpy, xw, &attrs)) return img;
-  XImage* xi = XGetImage(dpy, xw, 0, 0, static_cast<unsigned>(attrs.width), static_cast<unsigned>(attrs.height),
-                         AllPlanes, ZPixmap);
-  if (xi == nullptr) return img;
-  img.width = attrs.width;
-  img.height = attrs.height;
-  img.rgb.resize(static_cast<std::size_t>(img.width) * img.height * 3);
-  for (int y = 0; y < img.height; ++y)
-    for (int x = 0; x < img.width; ++x) {
-      unsigned long p = XGetPixel(xi, x, y);
-      std::uint8_t* o = &img.rgb[(static_cast<std::size_t>(y) * img.width + x) * 3];
-      o[0] = static_cast<std::uint8_t>((p & xi->red_mask) >> __builtin_ctzl(xi->red_mask ? xi->red_mask : 1));
-      o[1] = static_cast<std::uint8_t>((p & xi->green_mask) >> __builtin_ctzl(xi->green_mask ? xi->green_mask : 1));
-      o[2] = static_cast<std::uint8_t>((p & xi->blue_mask) >> __builtin_ctzl(xi->blue_mask ? xi->blue_mask : 1));
-    }
-  XDestroyImage(xi);
-  return img;
+  if (!SDL_GetWindowWMInfo(sdlWindow(), &info) || info.subsystem != SDL_SYSWM_X11) return {};
+  return grabDisplayWindow(info.info.x11.display, info.info.x11.window);
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/gdi.h"
+#include "platform/screen.h"
 #include "platform/timing.h"
 #include "platform/types.h"
 #include "platform/window.h"
@@ -187,6 +188,8 @@ void markScreenDirty(int top = 0, int bottom = 1 << 30);
 // Whether the run may show anything: not --headless, and an X display that can be opened (or
 // a Wayland display named).
 bool displayAvailable();
+// The pixels of a window of an open display connection (an X `Display*`), read back as RGB.
+PresentedImage grabDisplayWindow(void* display, unsigned long window);
 void pumpPresentationEvents();        // takes the presentation's input into the queue
 bool waitPresentationEvent(int timeoutMs);  // false when there is no presentation
 void closePresentation();
