@@ -37,6 +37,10 @@ long windowPid(Display* dpy, ::Window window) {
   return pid;
 }
 
+// The other program may close its window at any moment: a request about a window that is
+// gone fails instead of ending this process (Xlib's default handler exits).
+int ignoreXError(Display*, XErrorEvent*) { return 0; }
+
 }  // namespace
 
 PresentedImage grabDisplayWindow(void* display, unsigned long window) {
@@ -63,10 +67,14 @@ PresentedImage grabDisplayWindow(void* display, unsigned long window) {
   return img;
 }
 
-DesktopClient::DesktopClient() : display_(XOpenDisplay(nullptr)) {}
+DesktopClient::DesktopClient() : display_(XOpenDisplay(nullptr)) {
+  if (display_ != nullptr) previousErrorHandler_ = reinterpret_cast<void*>(XSetErrorHandler(ignoreXError));
+}
 
 DesktopClient::~DesktopClient() {
-  if (display_ != nullptr) XCloseDisplay(asDisplay(display_));
+  if (display_ == nullptr) return;
+  XCloseDisplay(asDisplay(display_));
+  XSetErrorHandler(reinterpret_cast<XErrorHandler>(previousErrorHandler_));
 }
 
 unsigned long DesktopClient::findWindowOf(pid_t pid) {

@@ -12,7 +12,8 @@ namespace kesu {
 
 class DesktopClient {
  public:
-  // Connects to the display that DISPLAY names.
+  // Connects to the display that DISPLAY names. While the client exists, X errors (a window
+  // that went away) fail the request instead of ending the process.
   DesktopClient();
   ~DesktopClient();
   DesktopClient(const DesktopClient&) = delete;
@@ -32,6 +33,7 @@ class DesktopClient {
 
  private:
   void* display_ = nullptr;
+  void* previousErrorHandler_ = nullptr;
 };
 
 }  // namespace kesu

@@ -126,6 +126,8 @@ struct SignalCase {
   bool menu;  // sent while the menu waits; otherwise while the scenes are paced at speed 1
 };
 
+void PrintTo(const SignalCase& c, std::ostream* out) { *out << c.name; }
+
 class SignalToAWindowedRun : public WindowedRun, public ::testing::WithParamInterface<SignalCase> {};
 
 TEST_P(SignalToAWindowedRun, EndsItWithinASecond) {
