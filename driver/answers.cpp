@@ -15,6 +15,7 @@
 #include "scenes/glyphs.h"
 #include "scenes/labels.h"
 #include "scenes/questions/questions_entries.h"
+#include "scenes/questions/questions_state.h"
 #include "scenes/scene_step.h"
 
 namespace kesu {
@@ -107,13 +108,13 @@ void drawCrossWithLabel(std::string_view text) {
 
 // ---- Comparisons ----
 
-int& matchLineOf(int component) {
-  static int none = 0;
+// The recorded line number of predicate, subject or object slot 0; none for the others.
+int* matchLineOf(int component) {
   switch (component) {
-    case kPredicate: return g_answers.predicateMatchLine;
-    case kSubject: return g_answers.subjectMatchLine;
-    case kObject: return g_answers.objectMatchLine;
-    default: none = 0; return none;
+    case kPredicate: return &g_answers.predicateMatchLine;
+    case kSubject: return &g_answers.subjectMatchLine;
+    case kObject: return &g_answers.objectMatchLine;
+    default: return nullptr;
   }
 }
 
@@ -136,30 +137,35 @@ void printMatch(int component, int slot, const std::string& entry, int i, bool s
   consolePrintf("%d", i);
 }
 
-// The special slots of a block; true when the slot was one of them (the plain comparison is
-// then skipped).
+// Attribute slot 0 of the 什么 and 想 blocks follows every entry: set by an equal one, cleared
+// by any other. Its trace starts with the flag's new value either way.
 bool attributeToggle(const Question& q, const std::string& entry, int i) {
   int& flag = g_answers.match[kAttribute][0];
-  if (entry == q.forms[kAttribute][0]) {
-    flag = 1;
+  const bool equal = entry == q.forms[kAttribute][0];
+  flag = equal ? 1 : 0;
+  consolePrintf("%d", flag);
+  if (equal) {
     g_answers.answerLine[kAttribute][0] = entry;
     printMatch(kAttribute, 0, entry, i, false);
   } else {
-    flag = 0;
-    consoleWrite("000_t30");
+    consoleWrite("00_t30");
   }
   return true;
 }
 
+// The special slots of a block; true when the slot was one of them (the plain comparison is
+// then skipped).
 bool specialSlot(Block block, const Question& q, int c, int k, const std::string& entry, int i) {
   if (k != 0) return false;
   AnswerState& a = g_answers;
   const bool unequal = entry != q.forms[static_cast<std::size_t>(c)][0];
-  auto take = [&](int component, const char* label, const std::string& answer) {
+  // Clears the slot's flag and takes `answer` as its answer line; the trace shows the label,
+  // the entry (unless `showEntry` is false), the answer and i.
+  auto take = [&](int component, const char* label, const std::string& answer, bool showEntry = true) {
     a.match[static_cast<std::size_t>(component)][0] = 0;
     a.answerLine[static_cast<std::size_t>(component)][0] = answer;
     consoleWrite(label);
-    consoleWrite(entry);
+    if (showEntry) consoleWrite(entry);
     consoleWrite(answer);
     consolePrintf("%d", i);
   };
@@ -174,7 +180,7 @@ bool specialSlot(Block block, const Question& q, int c, int k, const std::string
       const std::string* bySubject = entryAt(q, a.subjectMatchLine, 16);
       const std::string* byObject = entryAt(q, a.objectMatchLine, 8);
       if (unequal && stored && bySubject && byObject && *stored == *bySubject && *bySubject == *byObject)
-        take(kAttribute, "00-t400", *stored);
+        take(kAttribute, "00-t400", *stored, false);
       return true;
     }
     case Block::kWhat: {
@@ -204,8 +210,9 @@ bool specialSlot(Block block, const Question& q, int c, int k, const std::string
 bool recordsLine(Block block, int component) {
   switch (block) {
     case Block::kBei:
-    case Block::kHowManyComplement:
-    case Block::kHowManyAttribute: return component == kSubject || component == kObject;
+    case Block::kHowManyComplement: return component == kSubject || component == kObject;
+    // The 几-attribute take reads the stored attribute through the predicate's line too.
+    case Block::kHowManyAttribute: return component == kPredicate || component == kSubject || component == kObject;
     case Block::kWhat: return component == kPredicate || component == kSubject;
     case Block::kWant: return component == kObject;
     case Block::kWho: return component == kPredicate || component == kObject;
@@ -224,7 +231,8 @@ void compareEntry(Block block, const Question& q, const std::string& entry, int 
       a.match[static_cast<std::size_t>(c)][static_cast<std::size_t>(k)] = 1;
       a.answerLine[static_cast<std::size_t>(c)][static_cast<std::size_t>(k)] = entry;
       printMatch(c, k, entry, i, silentPredicate);
-      if (k == 0 && recordsLine(block, c)) matchLineOf(c) = i;
+      if (k == 0 && recordsLine(block, c))
+        if (int* line = matchLineOf(c)) *line = i;
     }
   }
 }
@@ -362,10 +370,11 @@ void applyRules(const Question& q) {
     const LexiconState& lex = g_lexicon;
     if (lex.quantityA >= 1 && lex.quantityB >= 1 && lex.quantityC >= 1) {
       const long long answer = static_cast<long long>(lex.quantityA / lex.quantityB) * lex.quantityC;
-      g_answers.quantityAnswer = static_cast<int>(std::clamp<long long>(answer, INT32_MIN, INT32_MAX));
-      consolePrintf("%d", g_answers.quantityAnswer);
-      drawNumberQueryLabel(g_blackboard.sceneWindow, g_shared.sceneDc, g_blackboard.scenePen, g_answers.quantityAnswer,
-                           600, 700);
+      // The apple scene of a later buying question draws this many apples.
+      std::int32_t& quantityAnswer = g_questionScenes.quantityAnswer;
+      quantityAnswer = static_cast<std::int32_t>(std::clamp<long long>(answer, INT32_MIN, INT32_MAX));
+      consolePrintf("%d", quantityAnswer);
+      drawNumberQueryLabel(g_blackboard.sceneWindow, g_shared.sceneDc, g_blackboard.scenePen, quantityAnswer, 600, 700);
       consoleWrite("9999999-");
     } else {
       consoleWrite(kSorryReply);

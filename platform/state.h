@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/gdi.h"
+#include "platform/picture.h"
 #include "platform/screen.h"
 #include "platform/timing.h"
 #include "platform/types.h"
@@ -165,6 +166,19 @@ struct PlatformState {
   std::vector<int> children;
   // Whether the run has been told that the speech engine could not be started.
   bool speechUnavailableTold = false;
+  // Whether the run has been told that the speech engine did not end in time.
+  bool speechStoppedTold = false;
+  // Whether the run has been told that xdg-open could not be started.
+  bool shellUnavailableTold = false;
+  // The longest wait for the speech engine: a few seconds plus a little per character spoken.
+  // An engine still running then is taken to hang and is ended.
+  static constexpr std::int64_t kSpeechWaitBaseMs = 5000;
+  static constexpr std::int64_t kSpeechWaitPerCharacterMs = 500;
+  std::int64_t speechWaitBaseMs = kSpeechWaitBaseMs;
+  std::int64_t speechWaitPerCharacterMs = kSpeechWaitPerCharacterMs;
+
+  // Pictures kept decoded, newest last (see pictureBitmap).
+  std::vector<CachedPicture> pictureCache;
 
   PlatformState();
   // Everything but the console window, its first context, the clock and the font engine

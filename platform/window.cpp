@@ -120,6 +120,11 @@ void PlatformState::reset() {
   lastFramePath.clear();
   pace = PaceRecord{};
   speechUnavailableTold = false;
+  speechStoppedTold = false;
+  shellUnavailableTold = false;
+  speechWaitBaseMs = kSpeechWaitBaseMs;
+  speechWaitPerCharacterMs = kSpeechWaitPerCharacterMs;
+  pictureCache.clear();
 }
 
 WindowRecord* windowRecord(WindowHandle window) {

@@ -251,6 +251,8 @@ void sceneSprite00100700() { runMoodSprite(0); }
 void sceneSprite00100400() { runMoodSprite(1); }
 void sceneSprite00100500() { runMoodSprite(2); }
 void sceneSprite00100600() { runMoodSprite(3); }
+// The pivot sprite takes its position as the second figure of the object position file
+// (numbers 2 and 3, its settings row), as the other second-figure object scenes do.
 void sceneSprite00310000() { runSceneStep(SceneId::sceneSprite00310000, kPivotCases); }
 
 }  // namespace kesu

@@ -3,42 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "driver_test_support.h"
-#include "tests/driver/program_process.h"
 #include "platform/picture.h"
 #include "common/shared_objects.h"
 #include "platform/screen.h"
 #include "scenes/articulated_figure.h"
 #include "scenes/scene_step.h"
+#include "program_run.h"
 
 namespace kesu {
 namespace {
 
 using namespace test_support;
-
-struct ProgramRun {
-  int status = -1;  // exit status, or -1 when the program did not end by itself in time
-  std::string console;
-};
-
-// Runs kesu in `workDir` with drive d: at `workDir`, the console in GBK, no pacing, no
-// speech, no window, ending after the last sentence, and the further options. Kills it after
-// `timeoutMs`.
-ProgramRun runKesu(const fs::path& workDir, int timeoutMs = 30000, const std::vector<std::string>& options = {}) {
-  std::vector<std::string> args = {"--drive-d", workDir.string(), "--speed", "0", "--speech", "off",
-                                   "--headless", "--exit-when-done"};
-  args.insert(args.end(), options.begin(), options.end());
-  ProgramProcess program(workDir, args);
-  ProgramRun result;
-  if (program.waitEnd(timeoutMs)) result.status = program.exitStatus();
-  result.console = program.console();
-  return result;
-}
 
 class EndToEnd : public DriveTest {
  protected:

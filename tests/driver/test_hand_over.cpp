@@ -19,7 +19,7 @@
 #include "driver/hand_over.h"
 #include "driver/sentence_state.h"
 #include "driver_test_support.h"
-#include "tests/driver/program_process.h"
+#include "tests/driver/program_run.h"
 
 namespace kesu {
 namespace {

@@ -13,7 +13,7 @@
 
 #include "platform/desktop_client.h"
 #include "tests/driver/driver_test_support.h"
-#include "tests/driver/program_process.h"
+#include "tests/driver/program_run.h"
 #include "tests/platform/virtual_display.h"
 
 namespace kesu::test {

@@ -1,4 +1,4 @@
-#include "tests/driver/program_process.h"
+#include "tests/driver/program_run.h"
 
 #include <signal.h>
 #include <fcntl.h>
@@ -12,8 +12,6 @@
 #include <iterator>
 #include <thread>
 
-extern char** environ;
-
 namespace kesu::test_support {
 
 namespace fs = std::filesystem;
@@ -23,19 +21,6 @@ namespace {
 std::string readWhole(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-std::vector<std::string> childEnvironment(const std::vector<std::string>& changes) {
-  std::vector<std::string> env;
-  for (char** e = environ; *e != nullptr; ++e)
-    if (std::strncmp(*e, "KESU_", 5) != 0) env.emplace_back(*e);
-  env.emplace_back("KESU_CONSOLE=gbk");
-  for (const std::string& change : changes) {
-    const std::string name = change.substr(0, change.find('='));
-    std::erase_if(env, [&](const std::string& e) { return e.compare(0, name.size() + 1, name + "=") == 0; });
-    if (change.find('=') != std::string::npos) env.push_back(change);
-  }
-  return env;
 }
 
 std::vector<char*> pointersTo(std::vector<std::string>& texts) {
@@ -54,7 +39,7 @@ ProgramProcess::ProgramProcess(const fs::path& workDir, const std::vector<std::s
   outputDir_ = pattern;
   std::vector<std::string> args = {KESU_PROGRAM};
   args.insert(args.end(), arguments.begin(), arguments.end());
-  std::vector<std::string> env = childEnvironment(environment);
+  std::vector<std::string> env = programEnvironment(environment);
   std::vector<char*> argv = pointersTo(args);
   std::vector<char*> envp = pointersTo(env);
   const std::string out = (outputDir_ / "stdout").string();
