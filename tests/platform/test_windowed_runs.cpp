@@ -109,7 +109,8 @@ TEST_F(WindowedRun, FileMenuIsAnsweredInTheWindow) {
   ASSERT_TRUE(desktop.typeText(window, "3"));
   std::this_thread::sleep_for(200ms);  // the characters reach the main window before the close
   ASSERT_TRUE(desktop.requestClose(window));
-  ASSERT_TRUE(program->waitEnd(60000)) << "the run did not end after the window was closed";
+  // The sentence's remaining scenes still play after the menu (slowly under the sanitizers).
+  ASSERT_TRUE(program->waitEnd(240000)) << "the run did not end after the window was closed";
   EXPECT_EQ(program->exitStatus(), 0) << program->errors();
   const std::string expected = (dir_ / utf8(u8"朔弥.doc")).string() + "\n";
   for (auto deadline = Clock::now() + 10s; opened() != expected && Clock::now() < deadline;)
