@@ -120,6 +120,15 @@ TEST_F(WindowedRun, FileMenuIsAnsweredInTheWindow) {
 
 // SIGINT and SIGTERM end a windowed run within a second, in the middle of a long pace or of
 // a menu's wait, by their default action (a shell shows 130 and 143).
+//
+// The kernel ends the process at once; the time it takes is the tearing down of the process,
+// which a sanitized build (its shadow memory) on a busy machine can stretch past a second.
+#ifdef __SANITIZE_ADDRESS__
+constexpr auto kSignalEndBound = 5s;
+#else
+constexpr auto kSignalEndBound = 1s;
+#endif
+
 struct SignalCase {
   const char* name;
   int signal;
@@ -148,8 +157,9 @@ TEST_P(SignalToAWindowedRun, EndsItWithinASecond) {
   ASSERT_FALSE(program->ended()) << "the run ended before the signal";
   const auto sent = Clock::now();
   program->sendSignal(c.signal);
-  ASSERT_TRUE(program->waitEnd(1000)) << "still running 1 s after the signal";
-  EXPECT_LT(Clock::now() - sent, 1s);
+  ASSERT_TRUE(program->waitEnd(static_cast<int>(std::chrono::milliseconds(kSignalEndBound).count())))
+      << "still running " << std::chrono::milliseconds(kSignalEndBound).count() << " ms after the signal";
+  EXPECT_LT(Clock::now() - sent, kSignalEndBound);
   EXPECT_EQ(program->endSignal(), c.signal);
 }
 
@@ -165,7 +175,8 @@ TEST_F(WindowedRun, MenuEndsWhenTheDisplayCannotBeOpened) {
   useExample("11-file-menu");
   auto program = start("0", true, {"DISPLAY=" + displayWithoutServer(), "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"});
   ASSERT_TRUE(program->started());
-  ASSERT_TRUE(program->waitEnd(120000)) << "still waiting after 120 s";
+  // The whole sentence plays after the menu; under the sanitizers that takes minutes.
+  ASSERT_TRUE(program->waitEnd(280000)) << "still waiting after 280 s";
   EXPECT_EQ(program->exitStatus(), 0) << program->errors();
 }
 
