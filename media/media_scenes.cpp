@@ -215,7 +215,7 @@ void playMuralShow(const SceneCall& call) {
   showWallPicture(call, paths.wallPicture);
   pauseFor({800000000ull, 800000000ull, 1000000000ull});
   g_blackboard.pictureAngle += 10.5f;
-  // Without a display the toolkit is not initialised and the registration is skipped.
+  // Recorded only: the toolkit's event loop, the one thing that would call it, never runs.
   registerGlIdleCallback(&idleRotatePicture);
 }
 

@@ -3,8 +3,6 @@
 // leaves it pending; the screen receives it only when the screen is next needed. Whole
 // pictures wait as recipes (routine + captured GL state) until their pixels are needed.
 #include <GL/osmesa.h>
-#include <GL/freeglut.h>
-#include <X11/Xlib.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -191,16 +189,6 @@ void makeRoomForContext() {
     if (live < kMaxLiveContexts || oldest == SIZE_MAX) return;
     releaseRecord(g_platform.glContexts[oldest], GlContextHandle{static_cast<std::uint32_t>(oldest + 1)});
   }
-}
-
-bool displayAvailable() {
-  if (runOptions().headless) return false;
-  const char* d = std::getenv("DISPLAY");
-  if (d == nullptr || *d == '\0') return false;
-  Display* dpy = XOpenDisplay(nullptr);
-  if (dpy == nullptr) return false;
-  XCloseDisplay(dpy);
-  return true;
 }
 
 }  // namespace
@@ -401,20 +389,8 @@ int liveGlContextCount() {
                                         [](const GlContextRecord& r) { return r.alive && r.osmesa != nullptr; }));
 }
 
-bool registerGlIdleCallback(void (*callback)()) {
-  if (!g_platform.glutTried) {
-    g_platform.glutTried = true;
-    if (displayAvailable()) {
-      int argc = 1;
-      char name[] = "kesu";
-      char* argv[] = {name, nullptr};
-      glutInit(&argc, argv);
-      g_platform.glutReady = true;
-    }
-  }
-  if (!g_platform.glutReady) return false;
-  glutIdleFunc(callback);
-  return true;
-}
+void registerGlIdleCallback(void (*callback)()) { g_platform.glIdleCallback = callback; }
+
+GlIdleCallback registeredGlIdleCallback() { return g_platform.glIdleCallback; }
 
 }  // namespace kesu

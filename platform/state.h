@@ -10,6 +10,7 @@
 
 #include "platform/gdi.h"
 #include "platform/picture.h"
+#include "platform/screen.h"
 #include "platform/timing.h"
 #include "platform/types.h"
 #include "platform/window.h"
@@ -137,8 +138,7 @@ struct PlatformState {
   bool anyPendingFrame = false;
   bool deferGlPictures = true;           // false: every whole picture is drawn at once
   std::uint64_t glPicturesRasterized = 0;  // whole pictures the layer has rasterized
-  bool glutTried = false;
-  bool glutReady = false;
+  void (*glIdleCallback)() = nullptr;  // recorded, never called: no toolkit event loop runs
 
   // Presentation.
   bool presentationTried = false;
@@ -199,6 +199,11 @@ void flushPendingGlFrames();          // rasterizes pending pictures, copies swa
 void releaseAllGlContexts();
 // Rows [top, bottom) of the screen changed (all rows by default).
 void markScreenDirty(int top = 0, int bottom = 1 << 30);
+// Whether the run may show anything: not --headless, and an X display that can be opened (or
+// a Wayland display named).
+bool displayAvailable();
+// The pixels of a window of an open display connection (an X `Display*`), read back as RGB.
+PresentedImage grabDisplayWindow(void* display, unsigned long window);
 void pumpPresentationEvents();        // takes the presentation's input into the queue
 bool waitPresentationEvent(int timeoutMs);  // false when there is no presentation
 void closePresentation();

@@ -107,6 +107,7 @@ void PlatformState::reset() {
   anyPendingFrame = false;
   deferGlPictures = true;
   glPicturesRasterized = 0;
+  glIdleCallback = nullptr;
   presentationTried = false;
   screenDirty = false;
   presentFull = true;

@@ -22,9 +22,25 @@ struct ProgramRun {
   std::string console;
 };
 
+// The environment of a run of the program: this process's without its KESU_ variables, with
+// KESU_CONSOLE=gbk (the console in raw GBK bytes), then `changes` applied in order:
+// "NAME=value" replaces the variable NAME, a bare "NAME" removes it.
+inline std::vector<std::string> programEnvironment(const std::vector<std::string>& changes) {
+  std::vector<std::string> env;
+  for (char** e = environ; *e != nullptr; ++e)
+    if (std::strncmp(*e, "KESU_", 5) != 0) env.emplace_back(*e);
+  env.emplace_back("KESU_CONSOLE=gbk");
+  for (const std::string& change : changes) {
+    const std::string prefix = change.substr(0, change.find('=')) + "=";
+    std::erase_if(env, [&](const std::string& e) { return e.compare(0, prefix.size(), prefix) == 0; });
+    if (change.size() >= prefix.size()) env.push_back(change);
+  }
+  return env;
+}
+
 // What a run may change besides the options.
 struct RunConditions {
-  std::vector<std::string> environment;  // "NAME=value" entries that replace the inherited ones
+  std::vector<std::string> environment;  // changes of the environment, as programEnvironment takes them
   long long fileSizeLimit = -1;          // RLIMIT_FSIZE of the program in bytes, when not negative
 };
 
@@ -34,18 +50,7 @@ struct RunConditions {
 inline ProgramRun runKesu(const std::filesystem::path& workDir, int timeoutMs = 30000,
                           const std::vector<std::string>& options = {}, const RunConditions& conditions = {}) {
   ProgramRun result;
-  std::vector<std::string> env = {"KESU_CONSOLE=gbk"};
-  auto replaced = [&](const char* entry) {
-    if (std::strncmp(entry, "KESU_", 5) == 0) return true;
-    const char* eq = std::strchr(entry, '=');
-    const std::size_t nameLength = eq ? static_cast<std::size_t>(eq - entry) + 1 : std::strlen(entry);
-    for (const std::string& e : conditions.environment)
-      if (e.compare(0, nameLength, entry, nameLength) == 0) return true;
-    return false;
-  };
-  for (char** e = environ; *e != nullptr; ++e)
-    if (!replaced(*e)) env.emplace_back(*e);
-  env.insert(env.end(), conditions.environment.begin(), conditions.environment.end());
+  std::vector<std::string> env = programEnvironment(conditions.environment);
   std::vector<char*> envp;
   for (std::string& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
@@ -100,5 +105,41 @@ inline ProgramRun runKesu(const std::filesystem::path& workDir, int timeoutMs = 
   if (!timedOut && WIFEXITED(status)) result.status = WEXITSTATUS(status);
   return result;
 }
+
+// The built program run as a child process, the way a person starts it from a shell: its
+// working directory, arguments and environment given, its console (stdout) and stderr kept
+// in files of its own, its end awaited with a time limit. The caller sees it while it runs.
+class ProgramProcess {
+ public:
+  // Starts kesu in `workDir` with the arguments and programEnvironment(environment).
+  ProgramProcess(const std::filesystem::path& workDir, const std::vector<std::string>& arguments,
+                 const std::vector<std::string>& environment = {});
+  // Kills the program if it still runs, and removes the output files.
+  ~ProgramProcess();
+  ProgramProcess(const ProgramProcess&) = delete;
+  ProgramProcess& operator=(const ProgramProcess&) = delete;
+
+  bool started() const { return pid_ > 0; }
+  pid_t pid() const { return pid_; }
+  // Waits up to `timeoutMs` for the program to end; true when it has ended.
+  bool waitEnd(int timeoutMs);
+  // Whether it has ended (without waiting).
+  bool ended() { return waitEnd(0); }
+  // Its exit status once it has exited by itself; -1 otherwise.
+  int exitStatus() const;
+  // The signal that ended it; 0 when none did (or it has not ended).
+  int endSignal() const;
+  // Sends it a signal while it runs.
+  void sendSignal(int signal) const;
+  // What it has written so far to stdout (the console) and to stderr.
+  std::string console() const;
+  std::string errors() const;
+
+ private:
+  pid_t pid_ = -1;
+  bool ended_ = false;
+  int status_ = 0;
+  std::filesystem::path outputDir_;
+};
 
 }  // namespace kesu::test_support
