@@ -2,12 +2,12 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 
 #include "common/settings.h"
+#include "platform/files.h"
 
 namespace kesu {
 
@@ -19,25 +19,21 @@ bool SharedFile::open(std::string_view systemPath, unsigned mode) {
 
 bool SharedFile::openHost(const std::string& hostName, unsigned mode) {
   close();
-  int flags = O_CLOEXEC;
+  int flags = 0;
   unsigned access = mode & 0x3;
   if (access == kModeWrite) flags |= O_WRONLY;
   else if (access == kModeReadWrite) flags |= O_RDWR;
   else flags |= O_RDONLY;
   if (mode & kModeCreate) flags |= O_CREAT;  // truncated below, once the lock is held
-  // Opened without blocking, so that a FIFO or device in place of the file cannot hold the
-  // open for ever; only regular files are kept (a directory or FIFO fails with EINVAL).
-  int fd = ::open(hostName.c_str(), flags | O_NONBLOCK, 0644);
+  // Only a regular file is kept, and the open never waits (a directory or FIFO fails with
+  // EINVAL).
+  const int fd = openRegularFile(hostName, flags);
   if (fd < 0) return false;
   auto fail = [fd](int error) {
     ::close(fd);
     errno = error;  // the caller may tell a held lock (EWOULDBLOCK) from other failures
     return false;
   };
-  struct stat info {};
-  if (::fstat(fd, &info) != 0) return fail(errno);
-  if (!S_ISREG(info.st_mode)) return fail(EINVAL);
-  if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) return fail(errno);
   unsigned share = mode & 0x70;
   int lock = 0;
   if (share == kShareDenyWrite) lock = (access == kModeRead) ? LOCK_SH : LOCK_EX;
@@ -68,15 +64,7 @@ std::string SharedFile::readUpTo(std::size_t n) {
 }
 
 bool SharedFile::write(std::string_view data) {
-  if (fd_ < 0) return false;
-  std::size_t done = 0;
-  while (done < data.size()) {
-    ssize_t w = ::write(fd_, data.data() + done, data.size() - done);
-    if (w < 0 && errno == EINTR) continue;
-    if (w <= 0) return false;
-    done += static_cast<std::size_t>(w);
-  }
-  return true;
+  return fd_ >= 0 && writeToEnd(fd_, data.data(), data.size());
 }
 
 void SharedFile::close() {

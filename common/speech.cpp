@@ -1,8 +1,11 @@
 #include "common/speech.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 
 #include "common/settings.h"
+#include "platform/files.h"
 #include "platform/process.h"
 
 namespace kesu {
@@ -16,12 +19,13 @@ std::string_view cString(std::string_view text) {
 }
 
 // Writes the script file whole; false when it could not be created or written completely
-// (a file that was created but not written completely is removed again).
+// (a file that was created but not written completely is removed again). The script is always
+// a fresh regular file: a link, FIFO or other file under its name is not written through.
 bool writeScript(const std::string& hostName, std::string_view line) {
-  std::FILE* file = std::fopen(hostName.c_str(), "w");
-  if (file == nullptr) return false;
-  const bool written = std::fwrite(line.data(), 1, line.size(), file) == line.size();
-  if (std::fclose(file) == 0 && written) return true;
+  const int fd = createFreshFile(hostName, 0666);
+  if (fd < 0) return false;
+  const bool written = writeToEnd(fd, line.data(), line.size());
+  if (::close(fd) == 0 && written) return true;
   std::remove(hostName.c_str());
   return false;
 }

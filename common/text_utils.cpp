@@ -58,6 +58,8 @@ std::string rewriteTokenCodeDigits(std::string_view token, std::string_view stop
   std::string out(token.substr(0, std::min(keep, token.size())));
   out.push_back(first);
   out.push_back(second);
+  // The rest is kept byte for byte, an 's' of the tag included ("vshi" stays "vshi"), so a
+  // rewritten token equals the whole token a library stored or a map holds.
   if (keep + 2 < token.size()) out.append(token.substr(keep + 2));
   return out;
 }

@@ -5,6 +5,7 @@
 #include "common/console.h"
 #include "common/shared_objects.h"
 #include "common/text_utils.h"
+#include "driver/collocation_check.h"
 #include "driver/sentence_state.h"
 #include "driver/word_loop.h"
 #include "lexicon/category_maps.h"
@@ -15,6 +16,7 @@
 #include "scenes/glyphs.h"
 #include "scenes/labels.h"
 #include "scenes/questions/questions_entries.h"
+#include "scenes/questions/questions_state.h"
 #include "scenes/scene_step.h"
 
 namespace kesu {
@@ -26,8 +28,10 @@ namespace {
 constexpr float kMarkWidth = 0.5f;
 constexpr int kComponentOrder[] = {kPredicate, kSubject, kObject, kAttribute, kAdverbial, kComplement};
 
-std::string os(int n) { return std::string(static_cast<std::size_t>(n), 'o'); }
-const std::string kMarker = os(12) + "什么" + os(17);
+// A run of `count` letters 'o', the filler of the trace markers.
+std::string repeatedO(int count) { return std::string(static_cast<std::size_t>(count), 'o'); }
+// The marker most answers end with.
+const std::string kWhatMarker = repeatedO(12) + "什么" + repeatedO(17);
 
 // The trace markers of a library and pipeline copy.
 struct Markers {
@@ -41,13 +45,14 @@ struct Markers {
 Markers markersOf(LibraryKind kind, bool first) {
   switch (kind) {
     case LibraryKind::kBaBei:
-      return first ? Markers{"", os(13), kMarker, os(11), os(12) + "什么" + os(7)}
-                   : Markers{"", os(17), kMarker, os(17), kMarker};
+      if (first) return {"", repeatedO(13), kWhatMarker, repeatedO(11), repeatedO(12) + "什么" + repeatedO(7)};
+      return {"", repeatedO(17), kWhatMarker, repeatedO(17), kWhatMarker};
     case LibraryKind::kSubjectless:
-      return first ? Markers{os(29), os(16), kMarker, os(13), kMarker} : Markers{os(29), os(18), kMarker, os(16), kMarker};
+      if (first) return {repeatedO(29), repeatedO(16), kWhatMarker, repeatedO(13), kWhatMarker};
+      return {repeatedO(29), repeatedO(18), kWhatMarker, repeatedO(16), kWhatMarker};
     case LibraryKind::kKnowledge:
-      return first ? Markers{os(29), os(13), kMarker, os(12) + "rr" + os(17), kMarker}
-                   : Markers{os(12), os(17), os(12) + "什么" + os(10), os(18), kMarker};
+      if (first) return {repeatedO(29), repeatedO(13), kWhatMarker, repeatedO(12) + "rr" + repeatedO(17), kWhatMarker};
+      return {repeatedO(12), repeatedO(17), repeatedO(12) + "什么" + repeatedO(10), repeatedO(18), kWhatMarker};
   }
   return {};
 }
@@ -63,13 +68,6 @@ struct Question {
   Markers markers;
 };
 
-const std::string& slotToken(int component, int slot) {
-  return (g_sentence.*slotMembersOf(component).token)[static_cast<std::size_t>(slot)];
-}
-bool filled(int component, int slot) { return !slotToken(component, slot).empty(); }
-int eSp() { return g_sentence.collocationErrorCounts[0][0]; }
-int ePc() { return g_sentence.collocationErrorCounts[0][3]; }
-
 bool anySlotIs(int component, int from, int to, std::string_view token) {
   for (int k = from; k <= to; ++k)
     if (slotToken(component, k) == token) return true;
@@ -78,8 +76,13 @@ bool anySlotIs(int component, int from, int to, std::string_view token) {
 
 Block selectBlock(LibraryKind kind) {
   if (kind == LibraryKind::kBaBei) {
-    if (slotToken(kAdverbial, 0) == "被_ss00500500pbei" && eSp() >= 1 && ePc() == 0) return Block::kBei;
-    if (slotToken(kComplement, 0) == "几_ss00600500m" && eSp() >= 1 && ePc() == 0) return Block::kHowManyComplement;
+    // The main clause's subject-predicate pair is improper, its predicate-complement pair not.
+    const bool improperSubjectProperComplement =
+        collocationErrorCount(CollocationKind::kSubjectPredicate) >= 1 &&
+        collocationErrorCount(CollocationKind::kPredicateComplement) == 0;
+    if (slotToken(kAdverbial, 0) == "被_ss00500500pbei" && improperSubjectProperComplement) return Block::kBei;
+    if (slotToken(kComplement, 0) == "几_ss00600500m" && improperSubjectProperComplement)
+      return Block::kHowManyComplement;
   } else if (slotToken(kAttribute, 0) == "几_ss00400500m") {
     return Block::kHowManyAttribute;
   }
@@ -107,13 +110,13 @@ void drawCrossWithLabel(std::string_view text) {
 
 // ---- Comparisons ----
 
-int& matchLineOf(int component) {
-  static int none = 0;
+// The recorded line number of predicate, subject or object slot 0; none for the others.
+int* matchLineOf(int component) {
   switch (component) {
-    case kPredicate: return g_answers.predicateMatchLine;
-    case kSubject: return g_answers.subjectMatchLine;
-    case kObject: return g_answers.objectMatchLine;
-    default: none = 0; return none;
+    case kPredicate: return &g_answers.predicateMatchLine;
+    case kSubject: return &g_answers.subjectMatchLine;
+    case kObject: return &g_answers.objectMatchLine;
+    default: return nullptr;
   }
 }
 
@@ -136,30 +139,35 @@ void printMatch(int component, int slot, const std::string& entry, int i, bool s
   consolePrintf("%d", i);
 }
 
-// The special slots of a block; true when the slot was one of them (the plain comparison is
-// then skipped).
+// Attribute slot 0 of the 什么 and 想 blocks follows every entry: set by an equal one, cleared
+// by any other. Its trace starts with the flag's new value either way.
 bool attributeToggle(const Question& q, const std::string& entry, int i) {
   int& flag = g_answers.match[kAttribute][0];
-  if (entry == q.forms[kAttribute][0]) {
-    flag = 1;
+  const bool equal = entry == q.forms[kAttribute][0];
+  flag = equal ? 1 : 0;
+  consolePrintf("%d", flag);
+  if (equal) {
     g_answers.answerLine[kAttribute][0] = entry;
     printMatch(kAttribute, 0, entry, i, false);
   } else {
-    flag = 0;
-    consoleWrite("000_t30");
+    consoleWrite("00_t30");
   }
   return true;
 }
 
+// The special slots of a block; true when the slot was one of them (the plain comparison is
+// then skipped).
 bool specialSlot(Block block, const Question& q, int c, int k, const std::string& entry, int i) {
   if (k != 0) return false;
   AnswerState& a = g_answers;
   const bool unequal = entry != q.forms[static_cast<std::size_t>(c)][0];
-  auto take = [&](int component, const char* label, const std::string& answer) {
+  // Clears the slot's flag and takes `answer` as its answer line; the trace shows the label,
+  // the entry (unless `showEntry` is false), the answer and i.
+  auto take = [&](int component, const char* label, const std::string& answer, bool showEntry = true) {
     a.match[static_cast<std::size_t>(component)][0] = 0;
     a.answerLine[static_cast<std::size_t>(component)][0] = answer;
     consoleWrite(label);
-    consoleWrite(entry);
+    if (showEntry) consoleWrite(entry);
     consoleWrite(answer);
     consolePrintf("%d", i);
   };
@@ -174,7 +182,7 @@ bool specialSlot(Block block, const Question& q, int c, int k, const std::string
       const std::string* bySubject = entryAt(q, a.subjectMatchLine, 16);
       const std::string* byObject = entryAt(q, a.objectMatchLine, 8);
       if (unequal && stored && bySubject && byObject && *stored == *bySubject && *bySubject == *byObject)
-        take(kAttribute, "00-t400", *stored);
+        take(kAttribute, "00-t400", *stored, false);
       return true;
     }
     case Block::kWhat: {
@@ -204,8 +212,9 @@ bool specialSlot(Block block, const Question& q, int c, int k, const std::string
 bool recordsLine(Block block, int component) {
   switch (block) {
     case Block::kBei:
-    case Block::kHowManyComplement:
-    case Block::kHowManyAttribute: return component == kSubject || component == kObject;
+    case Block::kHowManyComplement: return component == kSubject || component == kObject;
+    // The 几-attribute take reads the stored attribute through the predicate's line too.
+    case Block::kHowManyAttribute: return component == kPredicate || component == kSubject || component == kObject;
     case Block::kWhat: return component == kPredicate || component == kSubject;
     case Block::kWant: return component == kObject;
     case Block::kWho: return component == kPredicate || component == kObject;
@@ -224,7 +233,8 @@ void compareEntry(Block block, const Question& q, const std::string& entry, int 
       a.match[static_cast<std::size_t>(c)][static_cast<std::size_t>(k)] = 1;
       a.answerLine[static_cast<std::size_t>(c)][static_cast<std::size_t>(k)] = entry;
       printMatch(c, k, entry, i, silentPredicate);
-      if (k == 0 && recordsLine(block, c)) matchLineOf(c) = i;
+      if (k == 0 && recordsLine(block, c))
+        if (int* line = matchLineOf(c)) *line = i;
     }
   }
 }
@@ -290,7 +300,7 @@ void testEntry(Block block, const Question& q) {
         board.objectAnswerMode = 1;
         const std::string answer = a.answerLine[kObject][0];
         dispatchNWord(answer);
-        consoleWrite(firstForm ? q.markers.whatFirst : kMarker);
+        consoleWrite(firstForm ? q.markers.whatFirst : kWhatMarker);
       } else if (allComplete() && q.kind != LibraryKind::kKnowledge) {
         drawMark(drawQuestionMark, 500, 700);
       }
@@ -323,7 +333,7 @@ void testEntry(Block block, const Question& q) {
         consoleWrite(answer);
         board.answerStillMode = 1;
         dispatchRrWord(answer);
-        consoleWrite(kMarker);
+        consoleWrite(kWhatMarker);
       }
       return;
     default: return;
@@ -342,10 +352,10 @@ std::string_view knowledgeCrossLabel(bool first) {
 
 void applyRules(const Question& q) {
   const bool knowledge = q.kind == LibraryKind::kKnowledge;
-  const bool subjectOk = !knowledge || filled(kSubject, 0);
+  const bool subjectOk = !knowledge || slotFilled(kSubject, 0);
   const std::string_view crossLabel = knowledge ? knowledgeCrossLabel(q.first) : std::string_view("不知道！");
   // 1. A complement question.
-  if (filled(kPredicate, 0) && filled(kComplement, 0) && subjectOk) {
+  if (slotFilled(kPredicate, 0) && slotFilled(kComplement, 0) && subjectOk) {
     if (!knowledge && g_lexicon.complementVerdict >= 1)
       drawMark(drawQuestionMark, 500, 700);
     else
@@ -362,10 +372,11 @@ void applyRules(const Question& q) {
     const LexiconState& lex = g_lexicon;
     if (lex.quantityA >= 1 && lex.quantityB >= 1 && lex.quantityC >= 1) {
       const long long answer = static_cast<long long>(lex.quantityA / lex.quantityB) * lex.quantityC;
-      g_answers.quantityAnswer = static_cast<int>(std::clamp<long long>(answer, INT32_MIN, INT32_MAX));
-      consolePrintf("%d", g_answers.quantityAnswer);
-      drawNumberQueryLabel(g_blackboard.sceneWindow, g_shared.sceneDc, g_blackboard.scenePen, g_answers.quantityAnswer,
-                           600, 700);
+      // The apple scene of a later buying question draws this many apples.
+      std::int32_t& quantityAnswer = g_questionScenes.quantityAnswer;
+      quantityAnswer = static_cast<std::int32_t>(std::clamp<long long>(answer, INT32_MIN, INT32_MAX));
+      consolePrintf("%d", quantityAnswer);
+      drawNumberQueryLabel(g_blackboard.sceneWindow, g_shared.sceneDc, g_blackboard.scenePen, quantityAnswer, 600, 700);
       consoleWrite("9999999-");
     } else {
       consoleWrite(kSorryReply);
@@ -374,7 +385,7 @@ void applyRules(const Question& q) {
   }
   // 4. No 能 among adverbial slots 0-4.
   if (!anySlotIs(kAdverbial, 0, 4, "能_ss15000520ad")) {
-    if (filled(kPredicate, 0) && filled(kObject, 0) && subjectOk)
+    if (slotFilled(kPredicate, 0) && slotFilled(kObject, 0) && subjectOk)
       drawCrossWithLabel(crossLabel);
     else
       consoleWrite("抱歉！本机还需进一步增强判断推理能力!给本机加油哦！！");

@@ -26,7 +26,8 @@ struct AnswerState {
   // [component code][slot]: the last line taken for the slot (g_predicateAnswerLine0 is
   // answerLine[kPredicate][0], and so on).
   std::array<std::array<std::string, 4>, 7> answerLine;
-  int quantityAnswer = 0;  // g_quantityAnswer: the last answer of a 几 question
+  // The answer of a 几 question about a buying problem is kept where the apple scene reads it:
+  // g_questionScenes.quantityAnswer (scenes/questions/questions_state.h).
 
   bool complete(int component) const;
   void reset() { *this = AnswerState{}; }

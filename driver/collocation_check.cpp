@@ -97,7 +97,7 @@ void judge(const CollocationCheckSpec& row, const std::string& candidate, const 
   }
   consoleWrite(candidate);
   consoleWrite(verdictText(row.improper, n));
-  g_sentence.collocationErrorCounts[row.group][counterColumnOf(row.kind)] += 1;
+  collocationErrorCount(row.kind, row.group) += 1;
   if (conditionHolds(row)) errorTotalOf(row.group) += 1;
 }
 
@@ -181,6 +181,11 @@ int counterColumnOf(CollocationKind kind) {
     case CollocationKind::kAttributeSubject: return 5;
   }
   return 0;
+}
+
+int& collocationErrorCount(CollocationKind kind, ClauseGroup group) {
+  return g_sentence.collocationErrorCounts[static_cast<std::size_t>(group)]
+                                          [static_cast<std::size_t>(counterColumnOf(kind))];
 }
 
 int slotCodeDigitOf(CollocationKind kind) {

@@ -151,6 +151,9 @@ int& errorTotalOf(ClauseGroup group);
 // The counter column of a kind: 0 subject-predicate, 1 predicate-object, 2
 // adverbial-predicate, 3 predicate-complement, 4 attribute-object, 5 attribute-subject.
 int counterColumnOf(CollocationKind kind);
+// The improper verdicts of a kind counted so far in a clause group (the main clause unless
+// named): the cell [group][counter column of the kind] of g_sentence.collocationErrorCounts.
+int& collocationErrorCount(CollocationKind kind, ClauseGroup group = kMainClause);
 // The component digit of a kind's slot codes: 3, 1, 2, 2 for the modifier kinds.
 int slotCodeDigitOf(CollocationKind kind);
 

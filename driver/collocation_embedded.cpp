@@ -12,110 +12,110 @@ namespace kesu {
 
 namespace {
 
-using K = CollocationKind;
+using enum CollocationKind;
 
 constexpr int kGroupedWords = 20;  // groups are found among the sentence's first 20 words
 
 // The checks of a sentence with one embedded group, in the order they run: the core kinds of
 // the main clause and of jjc0, then the modifier kinds of the main clause and of jjc0.
 const CollocationCheckSpec kOneGroupChecks[] = {
-    {.kind = K::kSubjectPredicate,
+    {.kind = kSubjectPredicate,
      .group = kMainClause,
      .heading = "------主句中主语--谓语  搭配判断：",
-     .correct = usualVerdicts(K::kSubjectPredicate, true),
-     .improper = withVerdict(withVerdict(usualVerdicts(K::kSubjectPredicate, false), 0, "--主语谓语--搭配不当。"), 4,
+     .correct = usualVerdicts(kSubjectPredicate, true),
+     .improper = withVerdict(withVerdict(usualVerdicts(kSubjectPredicate, false), 0, "--主语谓语--搭配不当。"), 4,
                              "----主语谓语--搭配不当。"),
      .condition = {CountSource::kMainLists, {kSubject}},
      .totalsOpen = "-----wdj-----",
      .totalsClose = "-----wdj-----"},
-    {.kind = K::kPredicateObject,
+    {.kind = kPredicateObject,
      .group = kMainClause,
      .heading = "------主句中---谓语--宾语 搭配判断：",
-     .correct = usualVerdicts(K::kPredicateObject, true),
-     .improper = usualVerdicts(K::kPredicateObject, false),
+     .correct = usualVerdicts(kPredicateObject, true),
+     .improper = usualVerdicts(kPredicateObject, false),
      .condition = {CountSource::kMainLists, {kObject}},
      .totalsOpen = "-----wdj-----",
      .totalsClose = "-----wdj-----"},
-    {.kind = K::kSubjectPredicate,
+    {.kind = kSubjectPredicate,
      .group = kEmbeddedGroup0,
      .heading = "------从附分句：主语--谓语  搭配判断：",
-     .correct = usualVerdicts(K::kSubjectPredicate, true, true),
-     .improper = usualVerdicts(K::kSubjectPredicate, false, true),
+     .correct = usualVerdicts(kSubjectPredicate, true, true),
+     .improper = usualVerdicts(kSubjectPredicate, false, true),
      .condition = {CountSource::kEmbeddedLists, {kSubject}},
      .totalsOpen = "-----wjj0-----",
      .totalsClose = "----wjj0-----"},
-    {.kind = K::kPredicateObject,
+    {.kind = kPredicateObject,
      .group = kEmbeddedGroup0,
      .heading = "------从附分句-----谓语--宾语 搭配判断：",
-     .correct = usualVerdicts(K::kPredicateObject, true, true),
-     .improper = usualVerdicts(K::kPredicateObject, false, true),
+     .correct = usualVerdicts(kPredicateObject, true, true),
+     .improper = usualVerdicts(kPredicateObject, false, true),
      .condition = {CountSource::kEmbeddedLists, {kObject}},
      .totalsOpen = "----wjj0----",
      .totalsClose = "----wjj0-----"},
-    {.kind = K::kAttributeObject,
+    {.kind = kAttributeObject,
      .group = kMainClause,
      .heading = "-----主句----定语-宾语 的搭配判断：",
-     .correct = usualVerdicts(K::kAttributeObject, true),
-     .improper = usualVerdicts(K::kAttributeObject, false),
+     .correct = usualVerdicts(kAttributeObject, true),
+     .improper = usualVerdicts(kAttributeObject, false),
      .slotAction = true,
      .condition = {CountSource::kMainLists, {kObject, kAttribute}},
      .totalsOpen = "----wdj----",
      .totalsClose = "----wdj------"},
-    {.kind = K::kAttributeSubject,
+    {.kind = kAttributeSubject,
      .group = kMainClause,
      .heading = "---主句----定语-主语 的搭配判断：",
-     .correct = usualVerdicts(K::kAttributeSubject, true),
-     .improper = usualVerdicts(K::kAttributeSubject, false),
+     .correct = usualVerdicts(kAttributeSubject, true),
+     .improper = usualVerdicts(kAttributeSubject, false),
      .slotAction = true,
      .condition = {CountSource::kMainLists, {kSubject, kAttribute}},
      .totalsOpen = "----wdj-----",
      .totalsClose = "----wdj---"},
-    {.kind = K::kAdverbialPredicate,
+    {.kind = kAdverbialPredicate,
      .group = kMainClause,
      .heading = "-----主句---状语--谓语 的搭配判断：",
-     .correct = usualVerdicts(K::kAdverbialPredicate, true),
-     .improper = usualVerdicts(K::kAdverbialPredicate, false),
+     .correct = usualVerdicts(kAdverbialPredicate, true),
+     .improper = usualVerdicts(kAdverbialPredicate, false),
      .slotAction = true,
      .condition = {CountSource::kMainLists, {kAdverbial}},
      .totalsOpen = "----wdj----",
      .totalsClose = "----wdj----"},
-    {.kind = K::kPredicateComplement,
+    {.kind = kPredicateComplement,
      .group = kMainClause,
      .heading = "----主句---谓语+多补语判断---",
      .correct = kWidePredicateComplementCorrect,
-     .improper = usualVerdicts(K::kPredicateComplement, false),
+     .improper = usualVerdicts(kPredicateComplement, false),
      .slotAction = true,
      .condition = {CountSource::kMainLists, {kComplement}},
      .totalsOpen = "---wdj---",
      .totalsClose = "---wdj---"},
-    {.kind = K::kAttributeObject,
+    {.kind = kAttributeObject,
      .group = kEmbeddedGroup0,
      .heading = "---从附附句---定语-宾语 的搭配判断：",
-     .correct = usualVerdicts(K::kAttributeObject, true),
-     .improper = usualVerdicts(K::kAttributeObject, false),
+     .correct = usualVerdicts(kAttributeObject, true),
+     .improper = usualVerdicts(kAttributeObject, false),
      .slotAction = true,
      .condition = {CountSource::kEmbeddedLists, {kObject, kAttribute}},
      .totalsOpen = "---wjj0---",
      .totalsClose = "---wjj0---"},
-    {.kind = K::kAttributeSubject,
+    {.kind = kAttributeSubject,
      .group = kEmbeddedGroup0,
      .heading = "---从附附句---定语-主语 的搭配判断：",
-     .correct = usualVerdicts(K::kAttributeSubject, true),
-     .improper = usualVerdicts(K::kAttributeSubject, false),
+     .correct = usualVerdicts(kAttributeSubject, true),
+     .improper = usualVerdicts(kAttributeSubject, false),
      .slotAction = true,
      .condition = {CountSource::kEmbeddedLists, {kSubject, kAttribute}},
      .totalsOpen = "---wjj0---",
      .totalsClose = "---wjj0---"},
-    {.kind = K::kAdverbialPredicate,
+    {.kind = kAdverbialPredicate,
      .group = kEmbeddedGroup0,
      .heading = "----从附附句----状语--谓语 的搭配判断：",
-     .correct = usualVerdicts(K::kAdverbialPredicate, true),
-     .improper = usualVerdicts(K::kAdverbialPredicate, false),
+     .correct = usualVerdicts(kAdverbialPredicate, true),
+     .improper = usualVerdicts(kAdverbialPredicate, false),
      .slotAction = true,
      .condition = {CountSource::kEmbeddedLists, {kAdverbial}},
      .totalsOpen = "---wjj0----",
      .totalsClose = "----wjj0-----"},
-    {.kind = K::kPredicateComplement,
+    {.kind = kPredicateComplement,
      .group = kEmbeddedGroup0,
      .heading = "---从附分句----谓语+多补语判断----",
      .correct = kWidePredicateComplementCorrect,
@@ -178,7 +178,7 @@ void checkOneEmbeddedGroup() {
 
   // Clause order of every component.
   const GroupComponents components{.jjc0 = embeddedMarks, .jjc1 = {}, .jjc2 = {}, .main = mainMarks};
-  std::array<GroupSlotLists, 7> order;
+  ComponentSlotOrder order;
   GroupMarkArrays predicateMarks, objectMarks;
   orderSubjectsOneEmbedded(n, a.subjectSlotSurplus, subjectOrderMarks, order[kSubject]);
   orderPredicatesOneEmbedded(n, components, predicateMarks, order[kPredicate]);
@@ -189,18 +189,12 @@ void checkOneEmbeddedGroup() {
 
   // Regather the slots of both clauses. The group's words of a component that the group fills
   // as a whole stand in the main word slots.
-  const int surplus[7] = {0, a.subjectSlotSurplus, 0, a.objectSlotSurplus, a.attributeSlotSurplus,
-                          a.adverbialSlotSurplus, 0};
-  OrderedWordSlots& mainSlots = a.groupSlots[kMainClause];
-  OrderedWordSlots& groupSlots = a.groupSlots[kEmbeddedGroup0];
-  const int count = g_sentence.mainWordCount;
-  for (int c = kSubject; c <= kComplement; ++c) {
-    gatherComponent(order[c].main, mainWordSlots(c), g_sentence.mainCategorySlots[c], mainSlots, c, count);
-    const bool fromMain = surplus[c] > 0;
-    gatherComponent(order[c].jjc0, fromMain ? mainWordSlots(c) : embeddedWordSlots(c),
-                    fromMain ? g_sentence.mainCategorySlots[c] : g_sentence.embeddedCategorySlots[c], groupSlots, c,
-                    count);
-  }
+  const std::array<bool, 7> fromMain = {false, a.subjectSlotSurplus > 0, false, a.objectSlotSurplus > 0,
+                                        a.attributeSlotSurplus > 0, a.adverbialSlotSurplus > 0, false};
+  gatherMainClauseSlots(order);
+  gatherGroupSlots(order, kEmbeddedGroup0, fromMain, g_sentence.mainWordCount);
+  const OrderedWordSlots& mainSlots = a.groupSlots[kMainClause];
+  const OrderedWordSlots& groupSlots = a.groupSlots[kEmbeddedGroup0];
 
   const ComponentSpans mainLists = spansOf(g_sentence.mainComponentLists);
   const ComponentSpans embeddedLists = spansOf(g_sentence.embeddedComponentLists);
@@ -213,15 +207,19 @@ void checkOneEmbeddedGroup() {
   buildMarkedCoreTriplesMain({n, mainCount(kSubject), mainCount(kPredicate), mainCount(kObject), mainSubjectMarks,
                               predicateMarks.main, objectMarks.main},
                              mainCore);
-  runMarkedCoreRow(checkRow(kOneGroupChecks, kMainClause, K::kSubjectPredicate), mainView, mainCore, mainCount(kSubject));
-  runMarkedCoreRow(checkRow(kOneGroupChecks, kMainClause, K::kPredicateObject), mainView, mainCore, mainCount(kPredicate));
+  runMarkedCoreRow(checkRow(kOneGroupChecks, kMainClause, kSubjectPredicate),
+                   mainView, mainCore, mainCount(kSubject));
+  runMarkedCoreRow(checkRow(kOneGroupChecks, kMainClause, kPredicateObject),
+                   mainView, mainCore, mainCount(kPredicate));
 
   MarkedCoreTriples groupCore;
   buildMarkedCoreTriplesGroup0({n, embeddedCount(kSubject), embeddedCount(kPredicate), embeddedCount(kObject),
                                 embeddedSubjectMarks, predicateMarks.jjc0, objectMarks.jjc0},
                                groupCore);
-  runMarkedCoreRow(checkRow(kOneGroupChecks, kEmbeddedGroup0, K::kSubjectPredicate), groupView, groupCore, embeddedCount(kSubject));
-  runMarkedCoreRow(checkRow(kOneGroupChecks, kEmbeddedGroup0, K::kPredicateObject), groupView, groupCore, embeddedCount(kPredicate));
+  runMarkedCoreRow(checkRow(kOneGroupChecks, kEmbeddedGroup0, kSubjectPredicate),
+                   groupView, groupCore, embeddedCount(kSubject));
+  runMarkedCoreRow(checkRow(kOneGroupChecks, kEmbeddedGroup0, kPredicateObject),
+                   groupView, groupCore, embeddedCount(kPredicate));
   consoleWrite("-----从附分句：主谓--谓宾搭配判断结负--end------");
 
   ModifierPairs mainPairing, groupPairing;

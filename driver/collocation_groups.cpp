@@ -2,6 +2,7 @@
 // lists, counting their components and placing each group in the sentence.
 #include <algorithm>
 
+#include "common/console.h"
 #include "driver/collocation_stages.h"
 #include "driver/collocation_support.h"
 
@@ -63,6 +64,17 @@ bool groupRunsIntoSecondClause(const std::vector<int>& groupList) {
 
 int countMatches(const SlotTexts& slots, const std::string& text) {
   return static_cast<int>(std::count(slots.begin(), slots.end(), text));
+}
+
+void findGroup0Role(std::span<const Group0RoleTest> tests, Group0RolePasses passes, const char* closing) {
+  CollocationAnalysis& a = g_collocation;
+  for (const Group0RoleTest& test : tests) {
+    if (passes(test.role, a.embeddedGroupCounts[0])) {
+      consoleWrite(test.line);
+      a.embeddedGroup0Role = test.role;
+    }
+  }
+  consoleWrite(closing);
 }
 
 std::vector<int> mainRunStartsOf(const std::vector<int>& embeddedMarks, int limit, int mainWordCount) {

@@ -7,59 +7,59 @@ namespace kesu {
 
 namespace {
 
-using K = CollocationKind;
+using enum CollocationKind;
 
 // The six checks of a main clause without embedded words, in the order they run.
 const CollocationCheckSpec kMainClauseChecks[] = {
-    {.kind = K::kAttributeObject,
+    {.kind = kAttributeObject,
      .group = kMainClause,
      .heading = "----------定语-宾语 的搭配判断：",
-     .correct = usualVerdicts(K::kAttributeObject, true),
-     .improper = usualVerdicts(K::kAttributeObject, false),
+     .correct = usualVerdicts(kAttributeObject, true),
+     .improper = usualVerdicts(kAttributeObject, false),
      .slotAction = true,
      .condition = {CountSource::kMainLists, {kObject}},
      .totalsOpen = "----------"
                    "----wdj-----",
      .totalsClose = "-----wdj------"},
-    {.kind = K::kAttributeSubject,
+    {.kind = kAttributeSubject,
      .group = kMainClause,
      .heading = "------定语-主语 的搭配判断：",
-     .correct = usualVerdicts(K::kAttributeSubject, true),
+     .correct = usualVerdicts(kAttributeSubject, true),
      .improper = withVerdict(allVerdicts("--#-定语主语--搭配不当。"), 7, "---定语主语--搭配不当。"),
      .slotAction = true,
      .condition = {CountSource::kMainLists, {kSubject}}},
-    {.kind = K::kAdverbialPredicate,
+    {.kind = kAdverbialPredicate,
      .group = kMainClause,
      .heading = "------状语--谓语 的搭配判断：",
-     .correct = usualVerdicts(K::kAdverbialPredicate, true),
-     .improper = usualVerdicts(K::kAdverbialPredicate, false),
+     .correct = usualVerdicts(kAdverbialPredicate, true),
+     .improper = usualVerdicts(kAdverbialPredicate, false),
      .slotAction = true,
      .phraseAction = true,
      .cells = ActionCells::kMainAdverbial,
      .condition = {CountSource::kMainLists, {kPredicate}}},
-    {.kind = K::kPredicateComplement,
+    {.kind = kPredicateComplement,
      .group = kMainClause,
      .heading = "-----谓语+多补语判断----",
-     .correct = withVerdict(usualVerdicts(K::kPredicateComplement, true, true), 0, "----谓语补语---搭配正确0。"),
-     .improper = usualVerdicts(K::kPredicateComplement, false, true),
+     .correct = withVerdict(usualVerdicts(kPredicateComplement, true, true), 0, "----谓语补语---搭配正确0。"),
+     .improper = usualVerdicts(kPredicateComplement, false, true),
      .slotAction = true,
      .phraseAction = true,
      .cells = ActionCells::kMainComplement,
      .condition = {CountSource::kMainLists, {kComplement}}},
-    {.kind = K::kSubjectPredicate,
+    {.kind = kSubjectPredicate,
      .group = kMainClause,
      .heading = "------主语--谓语  搭配判断：",
-     .correct = usualVerdicts(K::kSubjectPredicate, true, true),
-     .improper = usualVerdicts(K::kSubjectPredicate, false, true),
+     .correct = usualVerdicts(kSubjectPredicate, true, true),
+     .improper = usualVerdicts(kSubjectPredicate, false, true),
      .condition = {CountSource::kMainLists, {kPredicate}},
      .totalsOpen = "------wdj-------",
      .totalsClose = "------wdj-------"},
-    {.kind = K::kPredicateObject,
+    {.kind = kPredicateObject,
      .group = kMainClause,
      .heading = "-------谓语--宾语 搭配判断：",
      .firstSentenceHeading = "-------谓语--宾语 搭配判断0：",
-     .correct = usualVerdicts(K::kPredicateObject, true, true),
-     .improper = usualVerdicts(K::kPredicateObject, false, true),
+     .correct = usualVerdicts(kPredicateObject, true, true),
+     .improper = usualVerdicts(kPredicateObject, false, true),
      .phraseAction = true,
      .cells = ActionCells::kMainObject,
      .condition = {CountSource::kMainLists, {kObject}},
@@ -93,8 +93,10 @@ void checkMainClause() {
 
   CoreTriples core;
   buildCoreTriples(lists[kSubject], lists[kPredicate], lists[kObject], core);
-  runPlainCoreRow(checkRow(kMainClauseChecks, kMainClause, CollocationKind::kSubjectPredicate), view, core, static_cast<int>(lists[kSubject].size()));
-  runPlainCoreRow(checkRow(kMainClauseChecks, kMainClause, CollocationKind::kPredicateObject), view, core, static_cast<int>(lists[kPredicate].size()));
+  runPlainCoreRow(checkRow(kMainClauseChecks, kMainClause, kSubjectPredicate), view, core,
+                  static_cast<int>(lists[kSubject].size()));
+  runPlainCoreRow(checkRow(kMainClauseChecks, kMainClause, kPredicateObject), view, core,
+                  static_cast<int>(lists[kPredicate].size()));
 }
 
 }  // namespace kesu

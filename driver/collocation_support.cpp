@@ -215,4 +215,36 @@ void gatherComponent(const SlotIndexList& indices, const SlotTexts& sourceWords,
   gatherSlots(indices, sourceCategories, destination.categories[component], count);
 }
 
+const SlotIndexList& slotIndexListOf(const GroupSlotLists& lists, ClauseGroup group) {
+  switch (group) {
+    case kEmbeddedGroup0: return lists.jjc0;
+    case kEmbeddedGroup1: return lists.jjc1;
+    case kEmbeddedGroup2: return lists.jjc2;
+    default: return lists.main;
+  }
+}
+
+void gatherMainClauseSlots(const ComponentSlotOrder& order) {
+  OrderedWordSlots& slots = g_collocation.groupSlots[kMainClause];
+  for (int c = kSubject; c <= kComplement; ++c)
+    gatherComponent(order[c].main, mainWordSlots(c), g_sentence.mainCategorySlots[c], slots, c,
+                    g_sentence.mainWordCount);
+}
+
+std::array<bool, 7> roleComponentFromMain(int role) {
+  std::array<bool, 7> fromMain{};
+  if (role >= kSubject && role <= kComplement && role != kPredicate) fromMain[static_cast<std::size_t>(role)] = true;
+  return fromMain;
+}
+
+void gatherGroupSlots(const ComponentSlotOrder& order, ClauseGroup group, const std::array<bool, 7>& fromMain,
+                      int count) {
+  OrderedWordSlots& slots = g_collocation.groupSlots[group];
+  for (int c = kSubject; c <= kComplement; ++c) {
+    const bool main = fromMain[static_cast<std::size_t>(c)];
+    gatherComponent(slotIndexListOf(order[c], group), main ? mainWordSlots(c) : embeddedWordSlots(c),
+                    main ? g_sentence.mainCategorySlots[c] : g_sentence.embeddedCategorySlots[c], slots, c, count);
+  }
+}
+
 }  // namespace kesu

@@ -13,6 +13,7 @@
 #include "driver/collocation_check.h"
 #include "driver/collocation_state.h"
 #include "driver/sentence_state.h"
+#include "structure/clause_order.h"
 #include "structure/position_lists.h"
 
 namespace kesu {
@@ -90,6 +91,23 @@ void runPlainCoreRow(const CollocationCheckSpec& row, const ClauseView& view, co
 void gatherComponent(const SlotIndexList& indices, const SlotTexts& sourceWords, const SlotTexts& sourceCategories,
                      OrderedWordSlots& destination, int component, int count);
 
+// The slot index lists of every component (indexed by ComponentCode) for the main clause and
+// the embedded groups, as the clause-order marking leaves them.
+using ComponentSlotOrder = std::array<GroupSlotLists, 7>;
+// The index list of `group` (jjc0, jjc1, jjc2 or, for any other group, the main clause).
+const SlotIndexList& slotIndexListOf(const GroupSlotLists& lists, ClauseGroup group);
+// Regathers the main clause's ordered slots from the main word slots, over the main clause's
+// words.
+void gatherMainClauseSlots(const ComponentSlotOrder& order);
+// Regathers an embedded group's ordered slots over `count` words. The group's words of a
+// component with `fromMain` set stand in the main word slots (the component the group fills
+// as a whole); the others come from the embedded word slots.
+void gatherGroupSlots(const ComponentSlotOrder& order, ClauseGroup group, const std::array<bool, 7>& fromMain,
+                      int count);
+// The `fromMain` of a group of two or three: the component of the group's role (the group
+// fills it in the main clause), unless the role is the predicate.
+std::array<bool, 7> roleComponentFromMain(int role);
+
 // ---- Embedded groups ----
 
 // Whether a group list runs into a second clause: among its first ten entries, the last of
@@ -98,6 +116,24 @@ bool groupRunsIntoSecondClause(const std::vector<int>& groupList);
 
 // How many of the eight slots hold exactly `text` (two empty texts are equal).
 int countMatches(const SlotTexts& slots, const std::string& text);
+
+// Match counts of one role test of an embedded group: how many main slots of the tested
+// component hold the group's predicate (p), subject (s), adverbial (d), attribute (a) and
+// object (o) word.
+struct RoleMatches {
+  int p = 0, s = 0, d = 0, a = 0, o = 0;
+};
+
+// One role test of jjc0: the tested component and the line a passing test prints.
+struct Group0RoleTest {
+  int role;
+  const char* line;
+};
+// Whether jjc0 takes `role`, by the group's component counts.
+using Group0RolePasses = bool (*)(int role, const std::array<int, 7>& counts);
+// Runs the role tests of jjc0 in order on the group's counts: a passing test prints its line
+// and sets embeddedGroup0Role, so the last passing test decides; then prints `closing`.
+void findGroup0Role(std::span<const Group0RoleTest> tests, Group0RolePasses passes, const char* closing);
 
 // The word numbers below `limit` whose embedded mark is 0, and the first of each run of them.
 std::vector<int> mainRunStartsOf(const std::vector<int>& embeddedMarks, int limit, int mainWordCount);

@@ -12,190 +12,183 @@ namespace kesu {
 
 namespace {
 
-using K = CollocationKind;
-
+using enum CollocationKind;
 
 constexpr CountCondition mainNeeds(int a, int b = 0) { return {CountSource::kMainLists, {a, b}}; }
 constexpr CountCondition groupNeeds(int a, int b = 0) { return {CountSource::kGroupCounts, {a, b}}; }
 
 // The 24 checks of a sentence with three embedded groups, in the order they run.
 const CollocationCheckSpec kThreeGroupChecks[] = {
-    {.kind = K::kSubjectPredicate,
+    {.kind = kSubjectPredicate,
      .group = kMainClause,
      .heading = "------主句中主语--谓语  搭配判断：",
-     .correct = usualVerdicts(K::kSubjectPredicate, true),
-     .improper = usualVerdicts(K::kSubjectPredicate, false),
+     .correct = usualVerdicts(kSubjectPredicate, true),
+     .improper = usualVerdicts(kSubjectPredicate, false),
      .condition = mainNeeds(kSubject)},
-    {.kind = K::kPredicateObject,
+    {.kind = kPredicateObject,
      .group = kMainClause,
      .heading = "----主句中----谓语--宾语 搭配判断：",
-     .correct = usualVerdicts(K::kPredicateObject, true),
+     .correct = usualVerdicts(kPredicateObject, true),
      .improper = {"--0-谓语宾语--搭配不当。", "--1-谓语宾语--搭配不当。", "--2-谓语宾语--搭配不当。",
                   "-3--谓语宾语--搭配不当。", "--4-谓语宾语--搭配不当。", "---谓语宾语--搭配不当。",
                   "---谓语宾语--搭配不当。", "---谓语宾语--搭配不当。"},
      .condition = mainNeeds(kObject)},
-    {.kind = K::kSubjectPredicate,
+    {.kind = kSubjectPredicate,
      .group = kEmbeddedGroup0,
      .heading = "------从附附句(jjc0[])：主语--谓语  搭配判断：",
-     .correct = usualVerdicts(K::kSubjectPredicate, true),
-     .improper = usualVerdicts(K::kSubjectPredicate, false),
+     .correct = usualVerdicts(kSubjectPredicate, true),
+     .improper = usualVerdicts(kSubjectPredicate, false),
      .condition = groupNeeds(kSubject)},
-    {.kind = K::kPredicateObject,
+    {.kind = kPredicateObject,
      .group = kEmbeddedGroup0,
      .heading = "-----从附附句(jjc0[])-----谓语--宾语 搭配判断：",
-     .correct = usualVerdicts(K::kPredicateObject, true),
-     .improper = usualVerdicts(K::kPredicateObject, false),
+     .correct = usualVerdicts(kPredicateObject, true),
+     .improper = usualVerdicts(kPredicateObject, false),
      .condition = groupNeeds(kObject)},
-    {.kind = K::kSubjectPredicate,
+    {.kind = kSubjectPredicate,
      .group = kEmbeddedGroup1,
      .heading = "-----从附附句(jjc1[])：主语--谓语  搭配判断：",
-     .correct = usualVerdicts(K::kSubjectPredicate, true),
-     .improper = usualVerdicts(K::kSubjectPredicate, false),
+     .correct = usualVerdicts(kSubjectPredicate, true),
+     .improper = usualVerdicts(kSubjectPredicate, false),
      .condition = groupNeeds(kSubject)},
-    {.kind = K::kPredicateObject,
+    {.kind = kPredicateObject,
      .group = kEmbeddedGroup1,
      .heading = "-----从附附句(jjc1[])-----谓语--宾语 搭配判断：",
-     .correct = usualVerdicts(K::kPredicateObject, true),
-     .improper = usualVerdicts(K::kPredicateObject, false),
+     .correct = usualVerdicts(kPredicateObject, true),
+     .improper = usualVerdicts(kPredicateObject, false),
      .condition = groupNeeds(kObject)},
-    {.kind = K::kSubjectPredicate,
+    {.kind = kSubjectPredicate,
      .group = kEmbeddedGroup2,
      .heading = "----从附附句(jjc2[])：主语--谓语  搭配判断：",
-     .correct = usualVerdicts(K::kSubjectPredicate, true),
-     .improper = usualVerdicts(K::kSubjectPredicate, false),
+     .correct = usualVerdicts(kSubjectPredicate, true),
+     .improper = usualVerdicts(kSubjectPredicate, false),
      .condition = groupNeeds(kSubject)},
-    {.kind = K::kPredicateObject,
+    {.kind = kPredicateObject,
      .group = kEmbeddedGroup2,
      .heading = "----从附附句(jjc2[])-----谓语--宾语 搭配判断：",
-     .correct = usualVerdicts(K::kPredicateObject, true),
-     .improper = usualVerdicts(K::kPredicateObject, false),
+     .correct = usualVerdicts(kPredicateObject, true),
+     .improper = usualVerdicts(kPredicateObject, false),
      .condition = groupNeeds(kObject)},
-    {.kind = K::kAttributeObject,
+    {.kind = kAttributeObject,
      .group = kMainClause,
      .heading = "------主句---定语-宾语 的搭配判断：",
-     .correct = usualVerdicts(K::kAttributeObject, true),
-     .improper = usualVerdicts(K::kAttributeObject, false),
+     .correct = usualVerdicts(kAttributeObject, true),
+     .improper = usualVerdicts(kAttributeObject, false),
      .slotAction = true,
      .condition = mainNeeds(kAttribute, kObject)},
-    {.kind = K::kAttributeSubject,
+    {.kind = kAttributeSubject,
      .group = kMainClause,
      .heading = "------主句-----定语-主语 的搭配判断：",
-     .correct = usualVerdicts(K::kAttributeSubject, true),
-     .improper = usualVerdicts(K::kAttributeSubject, false),
+     .correct = usualVerdicts(kAttributeSubject, true),
+     .improper = usualVerdicts(kAttributeSubject, false),
      .slotAction = true,
      .condition = mainNeeds(kAttribute, kSubject)},
-    {.kind = K::kAdverbialPredicate,
+    {.kind = kAdverbialPredicate,
      .group = kMainClause,
      .heading = "-----主句---状语--谓语 的搭配判断：",
-     .correct = usualVerdicts(K::kAdverbialPredicate, true),
-     .improper = usualVerdicts(K::kAdverbialPredicate, false),
+     .correct = usualVerdicts(kAdverbialPredicate, true),
+     .improper = usualVerdicts(kAdverbialPredicate, false),
      .slotAction = true,
      .condition = mainNeeds(kAdverbial)},
-    {.kind = K::kPredicateComplement,
+    {.kind = kPredicateComplement,
      .group = kMainClause,
      .heading = "------主句--谓语+多补语判断--",
      .correct = kWidePredicateComplementCorrect,
-     .improper = usualVerdicts(K::kPredicateComplement, false),
+     .improper = usualVerdicts(kPredicateComplement, false),
      .slotAction = true,
      .condition = mainNeeds(kComplement)},
-    {.kind = K::kAttributeObject,
+    {.kind = kAttributeObject,
      .group = kEmbeddedGroup0,
      .heading = "------从附附句(jjc0[])---定语-宾语 的搭配判断：",
-     .correct = usualVerdicts(K::kAttributeObject, true),
-     .improper = usualVerdicts(K::kAttributeObject, false),
+     .correct = usualVerdicts(kAttributeObject, true),
+     .improper = usualVerdicts(kAttributeObject, false),
      .slotAction = true,
      .condition = groupNeeds(kAttribute, kObject)},
-    {.kind = K::kAttributeSubject,
+    {.kind = kAttributeSubject,
      .group = kEmbeddedGroup0,
      .heading = "------从附附句(jjc0[])----定语-主语 的搭配判断：",
-     .correct = usualVerdicts(K::kAttributeSubject, true),
-     .improper = usualVerdicts(K::kAttributeSubject, false),
+     .correct = usualVerdicts(kAttributeSubject, true),
+     .improper = usualVerdicts(kAttributeSubject, false),
      .slotAction = true,
      .condition = groupNeeds(kAttribute, kSubject)},
-    {.kind = K::kAdverbialPredicate,
+    {.kind = kAdverbialPredicate,
      .group = kEmbeddedGroup0,
      .heading = "-----从附附句(jjc0[])--状语--谓语 的搭配判断：",
-     .correct = usualVerdicts(K::kAdverbialPredicate, true),
-     .improper = usualVerdicts(K::kAdverbialPredicate, false),
+     .correct = usualVerdicts(kAdverbialPredicate, true),
+     .improper = usualVerdicts(kAdverbialPredicate, false),
      .slotAction = true,
      .condition = groupNeeds(kAdverbial)},
-    {.kind = K::kPredicateComplement,
+    {.kind = kPredicateComplement,
      .group = kEmbeddedGroup0,
      .heading = "------从附附句(jjc0[])---谓语+多补语判断--",
      .correct = kWidePredicateComplementCorrect,
-     .improper = usualVerdicts(K::kPredicateComplement, false),
+     .improper = usualVerdicts(kPredicateComplement, false),
      .slotAction = true,
      .condition = groupNeeds(kComplement)},
-    {.kind = K::kAttributeObject,
+    {.kind = kAttributeObject,
      .group = kEmbeddedGroup1,
      .heading = "-----从附附句(jjc1[])--定语-宾语 的搭配判断：",
-     .correct = usualVerdicts(K::kAttributeObject, true),
-     .improper = usualVerdicts(K::kAttributeObject, false),
+     .correct = usualVerdicts(kAttributeObject, true),
+     .improper = usualVerdicts(kAttributeObject, false),
      .slotAction = true,
      .condition = groupNeeds(kAttribute, kObject)},
-    {.kind = K::kAttributeSubject,
+    {.kind = kAttributeSubject,
      .group = kEmbeddedGroup1,
      .heading = "-----从附附句(jjc1[])---定语-主语 的搭配判断：",
-     .correct = usualVerdicts(K::kAttributeSubject, true),
+     .correct = usualVerdicts(kAttributeSubject, true),
      .improper = {"--0-定语主语--搭配不当。", "--1-定语主语--搭配不当。", "--2-定语主语--搭配不当。",
                   "--3-定语主语--搭配不当。", "--4-定语主语--搭配不当。", "---定语主语--搭配不当。",
                   "---定语主语--搭配不当。", "---定语主语--搭配不当。"},
      .slotAction = true,
      .condition = groupNeeds(kAttribute, kSubject)},
-    {.kind = K::kAdverbialPredicate,
+    {.kind = kAdverbialPredicate,
      .group = kEmbeddedGroup1,
      .heading = "------从附附句(jjc1[])---状语--谓语 的搭配判断：",
-     .correct = usualVerdicts(K::kAdverbialPredicate, true),
-     .improper = usualVerdicts(K::kAdverbialPredicate, false),
+     .correct = usualVerdicts(kAdverbialPredicate, true),
+     .improper = usualVerdicts(kAdverbialPredicate, false),
      .slotAction = true,
      .condition = groupNeeds(kAdverbial)},
-    {.kind = K::kPredicateComplement,
+    {.kind = kPredicateComplement,
      .group = kEmbeddedGroup1,
      .heading = "------从附附句(jjc1[])---谓语+多补语判断--",
      .correct = kWidePredicateComplementCorrect,
-     .improper = usualVerdicts(K::kPredicateComplement, false),
+     .improper = usualVerdicts(kPredicateComplement, false),
      .slotAction = true,
      .condition = groupNeeds(kComplement)},
-    {.kind = K::kAttributeObject,
+    {.kind = kAttributeObject,
      .group = kEmbeddedGroup2,
      .heading = "-------从附附句(jjc2[])---定语-宾语 的搭配判断：",
-     .correct = usualVerdicts(K::kAttributeObject, true),
-     .improper = usualVerdicts(K::kAttributeObject, false),
+     .correct = usualVerdicts(kAttributeObject, true),
+     .improper = usualVerdicts(kAttributeObject, false),
      .slotAction = true,
      .condition = groupNeeds(kAttribute, kObject)},
-    {.kind = K::kAttributeSubject,
+    {.kind = kAttributeSubject,
      .group = kEmbeddedGroup2,
      .heading = "-----从附附句(jjc2[])---定语-主语 的搭配判断：",
      .correct = {"--0-定语主语--搭配正确。", "-1--定语主语--搭配正确。", "--2-定语主语--搭配正确。",
                  "--3-定语主语--搭配正确。", "--4-定语主语--搭配正确。", "-5--定语主语--搭配正确。",
                  "-6--定语主语--搭配正确。", "--7-定语主语--搭配正确。"},
-     .improper = withVerdict(usualVerdicts(K::kAttributeSubject, false), 7, "-7-定语主语--搭配不当。"),
+     .improper = withVerdict(usualVerdicts(kAttributeSubject, false), 7, "-7-定语主语--搭配不当。"),
      .slotAction = true,
      .condition = groupNeeds(kAttribute, kSubject),
      .markedJoinFirst = true},
-    {.kind = K::kAdverbialPredicate,
+    {.kind = kAdverbialPredicate,
      .group = kEmbeddedGroup2,
      .heading = "-----从附附句(jjc2[])---状语--谓语 的搭配判断：",
-     .correct = usualVerdicts(K::kAdverbialPredicate, true),
-     .improper = usualVerdicts(K::kAdverbialPredicate, false),
+     .correct = usualVerdicts(kAdverbialPredicate, true),
+     .improper = usualVerdicts(kAdverbialPredicate, false),
      .slotAction = true,
      .condition = groupNeeds(kAdverbial)},
-    {.kind = K::kPredicateComplement,
+    {.kind = kPredicateComplement,
      .group = kEmbeddedGroup2,
      .heading = "------从附附句(jjc2[])---谓语+多补语判断---",
      .correct = kWidePredicateComplementCorrect,
-     .improper = usualVerdicts(K::kPredicateComplement, false),
+     .improper = usualVerdicts(kPredicateComplement, false),
      .slotAction = true,
      .condition = groupNeeds(kComplement)},
 };
 
 // ---- Roles ----
-
-// Match counts of one role test: how many main slots of the tested component hold the
-// group's predicate, subject, adverbial, attribute and object word.
-struct RoleMatches {
-  int p = 0, s = 0, d = 0, a = 0, o = 0;
-};
 
 // jjc0: all counts from embedded slot 0.
 RoleMatches matchJjc0(int role, const std::array<int, 7>& counts) {
@@ -429,25 +422,12 @@ void findJjc2Role() {
   }
 }
 
-void findJjc0Role() {
-  struct Test {
-    int role;
-    const char* line;
-  };
-  static constexpr Test kTests[] = {
-      {kAdverbial, "第一组jjc0为状语从附附句"},
-      {kAttribute, "第一组jjc0为定语从附附句"},
-      {kSubject, "第一组jjc0为主语从附附句"},
-      {kObject, "第一组jjc0为宾语从附附句"},
-  };
-  for (const Test& test : kTests) {
-    if (jjc0Passes(test.role, g_collocation.embeddedGroupCounts[0])) {
-      consoleWrite(test.line);
-      g_collocation.embeddedGroup0Role = test.role;
-    }
-  }
-  consoleWrite("。  ");
-}
+constexpr Group0RoleTest kJjc0RoleTests[] = {
+    {kAdverbial, "第一组jjc0为状语从附附句"},
+    {kAttribute, "第一组jjc0为定语从附附句"},
+    {kSubject, "第一组jjc0为主语从附附句"},
+    {kObject, "第一组jjc0为宾语从附附句"},
+};
 
 int roleOf(ClauseGroup group) {
   const CollocationAnalysis& a = g_collocation;
@@ -455,138 +435,164 @@ int roleOf(ClauseGroup group) {
                                   : (group == kEmbeddedGroup1 ? a.embeddedGroup1Role : a.embeddedGroup2Role);
 }
 
-const SlotIndexList& listOf(const GroupSlotLists& lists, ClauseGroup group) {
-  switch (group) {
-    case kEmbeddedGroup0: return lists.jjc0;
-    case kEmbeddedGroup1: return lists.jjc1;
-    case kEmbeddedGroup2: return lists.jjc2;
-    default: return lists.main;
-  }
-}
+// The clause-order marks of the main clause and the three groups, and the slot order they
+// give every component.
+struct ThreeGroupOrder {
+  int wordCount = 0;
+  std::array<int, 3> groupLengths{};
+  std::vector<int> mainMarks;
+  std::array<std::vector<int>, 3> groupMarks;
+  // Subjects: 9/10, 7/11, 8/12 and 1 for the main clause.
+  std::array<std::vector<int>, 3> groupSubjectMarks;
+  std::vector<int> mainSubjectMarks;
+  // Predicates: 9, 7, 8 and 2, no other-word marks.
+  std::array<std::vector<int>, 3> groupPredicateMarks;
+  std::vector<int> mainPredicateMarks;
+  GroupMarkArrays objectMarks;
+  ComponentSlotOrder slots;
+};
 
-// The checks of the three groups (second half of the analysis).
-void checkThreeEmbeddedGroups() {
-  CollocationAnalysis& a = g_collocation;
-  const int n = std::clamp(g_sentence.wordNumber, 0, kCheckWordCapacity);
-  const int len[3] = {entryOr(a.embeddedRunLengths, 0), entryOr(a.embeddedRunLengths, 1),
-                      entryOr(a.embeddedRunLengths, 2)};
-
-  // Placing the groups: each ends right before a run of main-clause words, or right before the
-  // sentence's last word.
-  std::vector<int> embeddedMarks(n), mainMarks(n);
+// Places the groups in the sentence: each ends right before a run of main-clause words, or
+// right before the sentence's last word.
+void placeThreeGroups(ThreeGroupOrder& o) {
+  const CollocationAnalysis& a = g_collocation;
+  const int n = o.wordCount;
+  std::vector<int> embeddedMarks(n);
+  o.mainMarks.assign(n, 0);
   for (int i = 0; i < n; ++i) {
     embeddedMarks[i] = std::max(0, g_sentence.embeddedComponentOfWord[i]);
-    mainMarks[i] = std::max(0, g_sentence.mainComponentOfWord[i]);
+    o.mainMarks[i] = std::max(0, g_sentence.mainComponentOfWord[i]);
   }
   const std::vector<int> runStarts =
       mainRunStartsOf(embeddedMarks, g_sentence.mainWordCount + g_sentence.embeddedWordCount, g_sentence.mainWordCount);
-  std::array<std::vector<int>, 3> groupMarks;
   for (int g = 0; g < 3; ++g) {
     const int runStart = entryOr(runStarts, g);
-    const int start = (g == 0 || runStart >= 1) ? runStart - len[g] : g_sentence.wordNumber - len[g] - 1;
-    groupMarks[g] = placeGroup(embeddedMarks, a.embeddedGroupComponents[g], start);
+    const int length = o.groupLengths[g];
+    const int start = (g == 0 || runStart >= 1) ? runStart - length : g_sentence.wordNumber - length - 1;
+    o.groupMarks[g] = placeGroup(embeddedMarks, a.embeddedGroupComponents[g], start);
   }
+}
 
-  // Subjects: 9/10, 7/11, 8/12 and 1 for the main clause.
-  const std::vector<int> subject0 = subjectMarksOf(groupMarks[0], 9, 10);
-  const std::vector<int> subject1 = subjectMarksOf(groupMarks[1], 7, 11);
-  const std::vector<int> subject2 = subjectMarksOf(groupMarks[2], 8, 12);
-  const std::vector<int> mainSubjectMarks = marksOfComponent(mainMarks, kSubject, 1);
-  std::vector<int> subjectOrderMarks(n);
-  for (int i = 0; i < n; ++i) subjectOrderMarks[i] = subject0[i] + subject1[i] + subject2[i] + mainSubjectMarks[i];
-
+// The slot order of every component, from the groups' places and roles.
+void orderThreeGroups(ThreeGroupOrder& o) {
+  const CollocationAnalysis& a = g_collocation;
+  const int n = o.wordCount;
   const GroupRoles roles{a.embeddedGroup0Role, a.embeddedGroup1Role, a.embeddedGroup2Role};
-  std::array<GroupSlotLists, 7> order;
-  orderSubjectsThreeEmbedded(n, roles, subjectOrderMarks, order[kSubject]);
+  constexpr int kSubjectMarks[3][2] = {{9, 10}, {7, 11}, {8, 12}};
+  constexpr int kPredicateMarks[3] = {9, 7, 8};
+  for (int g = 0; g < 3; ++g) {
+    o.groupSubjectMarks[g] = subjectMarksOf(o.groupMarks[g], kSubjectMarks[g][0], kSubjectMarks[g][1]);
+    o.groupPredicateMarks[g] = marksOfComponent(o.groupMarks[g], kPredicate, kPredicateMarks[g]);
+  }
+  o.mainSubjectMarks = marksOfComponent(o.mainMarks, kSubject, 1);
+  o.mainPredicateMarks = marksOfComponent(o.mainMarks, kPredicate, 2);
 
-  // Predicates: 9, 7, 8 and 2, no other-word marks.
-  const std::vector<int> predicate0 = marksOfComponent(groupMarks[0], kPredicate, 9);
-  const std::vector<int> predicate1 = marksOfComponent(groupMarks[1], kPredicate, 7);
-  const std::vector<int> predicate2 = marksOfComponent(groupMarks[2], kPredicate, 8);
-  const std::vector<int> mainPredicateMarks = marksOfComponent(mainMarks, kPredicate, 2);
-  std::vector<int> predicateOrderMarks(n);
+  std::vector<int> subjectOrderMarks(n), predicateOrderMarks(n);
   for (int i = 0; i < n; ++i) {
-    predicateOrderMarks[i] = predicate0[i] + predicate1[i] + predicate2[i] + mainPredicateMarks[i];
+    subjectOrderMarks[i] = o.groupSubjectMarks[0][i] + o.groupSubjectMarks[1][i] + o.groupSubjectMarks[2][i] +
+                           o.mainSubjectMarks[i];
+    predicateOrderMarks[i] = o.groupPredicateMarks[0][i] + o.groupPredicateMarks[1][i] +
+                             o.groupPredicateMarks[2][i] + o.mainPredicateMarks[i];
   }
+  orderSubjectsThreeEmbedded(n, roles, subjectOrderMarks, o.slots[kSubject]);
   const std::vector<int> predicateSequence = compactClauseMarks(predicateOrderMarks, n, {});
-  collectMarkPositions(predicateSequence, 9, order[kPredicate].jjc0);
-  collectMarkPositions(predicateSequence, 7, order[kPredicate].jjc1);
-  collectMarkPositions(predicateSequence, 8, order[kPredicate].jjc2);
-  collectMarkPositions(predicateSequence, 2, order[kPredicate].main);
+  collectMarkPositions(predicateSequence, 9, o.slots[kPredicate].jjc0);
+  collectMarkPositions(predicateSequence, 7, o.slots[kPredicate].jjc1);
+  collectMarkPositions(predicateSequence, 8, o.slots[kPredicate].jjc2);
+  collectMarkPositions(predicateSequence, 2, o.slots[kPredicate].main);
 
-  const GroupComponents components{groupMarks[0], groupMarks[1], groupMarks[2], mainMarks};
-  GroupMarkArrays objectMarks;
-  orderObjectsThreeEmbedded(n, roles, components, objectMarks, order[kObject]);
-  orderAttributesThreeEmbedded(n, roles, components, order[kAttribute]);
-  orderAdverbialsThreeEmbedded(n, roles, components, order[kAdverbial]);
-  orderComplementsThreeEmbedded(n, roles, components, order[kComplement]);
+  const GroupComponents components{o.groupMarks[0], o.groupMarks[1], o.groupMarks[2], o.mainMarks};
+  orderObjectsThreeEmbedded(n, roles, components, o.objectMarks, o.slots[kObject]);
+  orderAttributesThreeEmbedded(n, roles, components, o.slots[kAttribute]);
+  orderAdverbialsThreeEmbedded(n, roles, components, o.slots[kAdverbial]);
+  orderComplementsThreeEmbedded(n, roles, components, o.slots[kComplement]);
+}
 
-  // Gathering.
-  OrderedWordSlots& mainSlots = a.groupSlots[kMainClause];
-  for (int c = kSubject; c <= kComplement; ++c) {
-    gatherComponent(order[c].main, mainWordSlots(c), g_sentence.mainCategorySlots[c], mainSlots, c,
-                    g_sentence.mainWordCount);
-  }
+// The views of the three groups on the shared embedded lists: group g's own words of each
+// component follow those of the groups before it.
+std::array<ClauseView, 3> threeGroupViews(const ComponentSpans& embeddedLists) {
+  const CollocationAnalysis& a = g_collocation;
+  std::array<ClauseView, 3> views;
   for (int g = 0; g < 3; ++g) {
-    const auto group = static_cast<ClauseGroup>(kEmbeddedGroup0 + g);
-    for (int c = kSubject; c <= kComplement; ++c) {
-      const bool fromMain = roleOf(group) == c && c != kPredicate;
-      gatherComponent(listOf(order[c], group), fromMain ? mainWordSlots(c) : embeddedWordSlots(c),
-                      fromMain ? g_sentence.mainCategorySlots[c] : g_sentence.embeddedCategorySlots[c],
-                      a.groupSlots[group], c, len[g]);
-    }
-  }
-
-  const ComponentSpans mainLists = spansOf(g_sentence.mainComponentLists);
-  const ComponentSpans embeddedLists = spansOf(g_sentence.embeddedComponentLists);
-  const ClauseView mainView = orderedView(mainLists, mainSlots);
-  std::array<ClauseView, 3> groupViews;
-  for (int g = 0; g < 3; ++g) {
-    groupViews[g] = orderedView(embeddedLists, a.groupSlots[kEmbeddedGroup0 + g]);
-    groupViews[g].ownCounts.emplace();
-    for (int c = kSubject; c <= kComplement; ++c) (*groupViews[g].ownCounts)[c] = a.embeddedGroupCounts[g][c];
+    views[g] = orderedView(embeddedLists, a.groupSlots[kEmbeddedGroup0 + g]);
+    views[g].ownCounts.emplace();
+    for (int c = kSubject; c <= kComplement; ++c) (*views[g].ownCounts)[c] = a.embeddedGroupCounts[g][c];
   }
   for (int c = kSubject; c <= kComplement; ++c) {
-    groupViews[1].starts[c] = a.embeddedGroupCounts[0][c];
-    groupViews[2].starts[c] = a.embeddedGroupCounts[0][c] + a.embeddedGroupCounts[1][c];
+    views[1].starts[c] = a.embeddedGroupCounts[0][c];
+    views[2].starts[c] = a.embeddedGroupCounts[0][c] + a.embeddedGroupCounts[1][c];
   }
+  return views;
+}
+
+// The core kinds of the main clause and of each group, one marked record per builder.
+void runThreeGroupCoreChecks(const ThreeGroupOrder& o, const ClauseView& mainView,
+                             const std::array<ClauseView, 3>& groupViews) {
+  const int n = o.wordCount;
   auto mainCount = [](int c) { return g_sentence.mainComponentLists[c].count; };
   auto embeddedCount = [](int c) { return g_sentence.embeddedComponentLists[c].count; };
-
-  // The core kinds, one record per builder.
   MarkedCoreTriples mainCore;
-  buildMarkedCoreTriplesMain({n, mainCount(kSubject), mainCount(kPredicate), mainCount(kObject), mainSubjectMarks,
-                              mainPredicateMarks, objectMarks.main},
+  buildMarkedCoreTriplesMain({n, mainCount(kSubject), mainCount(kPredicate), mainCount(kObject), o.mainSubjectMarks,
+                              o.mainPredicateMarks, o.objectMarks.main},
                              mainCore);
-  runMarkedCoreRow(checkRow(kThreeGroupChecks, kMainClause, K::kSubjectPredicate), mainView, mainCore, mainCount(kSubject));
-  runMarkedCoreRow(checkRow(kThreeGroupChecks, kMainClause, K::kPredicateObject), mainView, mainCore, mainCount(kPredicate));
-  const std::vector<int>* subjectMarks[3] = {&subject0, &subject1, &subject2};
-  const std::vector<int>* predicateMarks[3] = {&predicate0, &predicate1, &predicate2};
-  const std::vector<int>* groupObjectMarks[3] = {&objectMarks.jjc0, &objectMarks.jjc1, &objectMarks.jjc2};
+  runMarkedCoreRow(checkRow(kThreeGroupChecks, kMainClause, kSubjectPredicate), mainView, mainCore,
+                   mainCount(kSubject));
+  runMarkedCoreRow(checkRow(kThreeGroupChecks, kMainClause, kPredicateObject), mainView, mainCore,
+                   mainCount(kPredicate));
+  const std::vector<int>* groupObjectMarks[3] = {&o.objectMarks.jjc0, &o.objectMarks.jjc1, &o.objectMarks.jjc2};
   using Builder = void (*)(const CoreMarks&, MarkedCoreTriples&);
   const Builder builders[3] = {buildMarkedCoreTriplesGroup0, buildMarkedCoreTriplesGroup1,
                                buildMarkedCoreTriplesGroup2};
   for (int g = 0; g < 3; ++g) {
     if (g == 2) consoleWrite("-------jjc2[]   0pen--------");
     MarkedCoreTriples groupCore;
-    builders[g]({n, embeddedCount(kSubject), embeddedCount(kPredicate), embeddedCount(kObject), *subjectMarks[g],
-                 *predicateMarks[g], *groupObjectMarks[g]},
+    builders[g]({n, embeddedCount(kSubject), embeddedCount(kPredicate), embeddedCount(kObject),
+                 o.groupSubjectMarks[g], o.groupPredicateMarks[g], *groupObjectMarks[g]},
                 groupCore);
     const ClauseGroup group = static_cast<ClauseGroup>(kEmbeddedGroup0 + g);
-    runMarkedCoreRow(checkRow(kThreeGroupChecks, group, K::kSubjectPredicate), groupViews[g], groupCore, embeddedCount(kSubject));
-    runMarkedCoreRow(checkRow(kThreeGroupChecks, group, K::kPredicateObject), groupViews[g], groupCore, embeddedCount(kPredicate));
+    runMarkedCoreRow(checkRow(kThreeGroupChecks, group, kSubjectPredicate), groupViews[g], groupCore,
+                     embeddedCount(kSubject));
+    runMarkedCoreRow(checkRow(kThreeGroupChecks, group, kPredicateObject), groupViews[g], groupCore,
+                     embeddedCount(kPredicate));
   }
+}
 
-  // The modifier kinds.
+// The modifier kinds of the main clause and of each group.
+void runThreeGroupModifierChecks(int wordCount, const ComponentSpans& mainLists, const ComponentSpans& embeddedLists,
+                                 const ClauseView& mainView, const std::array<ClauseView, 3>& groupViews) {
   ModifierPairs mainPairing, embeddedPairing;
   buildModifierPairsMainAndEmbedded(listViewOf(mainLists), mainPairing, listViewOf(embeddedLists), embeddedPairing);
   for (const CollocationCheckSpec* row : checkRows(kThreeGroupChecks, kMainClause, true))
-    runModifierRow(*row, mainView, mainPairing, n, PairForm::kRecord);
+    runModifierRow(*row, mainView, mainPairing, wordCount, PairForm::kRecord);
   for (int g = 0; g < 3; ++g) {
     const ClauseGroup group = static_cast<ClauseGroup>(kEmbeddedGroup0 + g);
     for (const CollocationCheckSpec* row : checkRows(kThreeGroupChecks, group, true))
-      runModifierRow(*row, groupViews[g], embeddedPairing, n, g == 0 ? PairForm::kRecord : PairForm::kSlice);
+      runModifierRow(*row, groupViews[g], embeddedPairing, wordCount, g == 0 ? PairForm::kRecord : PairForm::kSlice);
   }
+}
+
+// The checks of the three groups (second half of the analysis): clause order, regathered
+// slots, the core kinds, then the modifier kinds.
+void checkThreeEmbeddedGroups() {
+  CollocationAnalysis& a = g_collocation;
+  ThreeGroupOrder order;
+  order.wordCount = std::clamp(g_sentence.wordNumber, 0, kCheckWordCapacity);
+  for (int g = 0; g < 3; ++g) order.groupLengths[g] = entryOr(a.embeddedRunLengths, g);
+  placeThreeGroups(order);
+  orderThreeGroups(order);
+
+  gatherMainClauseSlots(order.slots);
+  for (int g = 0; g < 3; ++g) {
+    const auto group = static_cast<ClauseGroup>(kEmbeddedGroup0 + g);
+    gatherGroupSlots(order.slots, group, roleComponentFromMain(roleOf(group)), order.groupLengths[g]);
+  }
+
+  const ComponentSpans mainLists = spansOf(g_sentence.mainComponentLists);
+  const ComponentSpans embeddedLists = spansOf(g_sentence.embeddedComponentLists);
+  const ClauseView mainView = orderedView(mainLists, a.groupSlots[kMainClause]);
+  const std::array<ClauseView, 3> groupViews = threeGroupViews(embeddedLists);
+  runThreeGroupCoreChecks(order, mainView, groupViews);
+  runThreeGroupModifierChecks(order.wordCount, mainLists, embeddedLists, mainView, groupViews);
 }
 
 }  // namespace
@@ -607,7 +613,7 @@ void analyseThreeEmbeddedGroups() {
     }
   }
   countEmbeddedGroupComponents(3);
-  findJjc0Role();
+  findGroup0Role(kJjc0RoleTests, jjc0Passes, "。  ");
   findJjc1Role(entryOr(a.embeddedRunLengths, 0));
   findJjc2Role();
   checkThreeEmbeddedGroups();

@@ -12,139 +12,135 @@ namespace kesu {
 
 namespace {
 
-using K = CollocationKind;
+using enum CollocationKind;
 
 
 // The checks of a sentence with two embedded groups, in the order they run.
 const CollocationCheckSpec kTwoGroupChecks[] = {
-    {.kind = K::kSubjectPredicate,
+    {.kind = kSubjectPredicate,
      .group = kMainClause,
      .heading = "  主句中主语--谓语  搭配判断：",
      .correct = withVerdict(allVerdicts(" 主语谓语--搭配正确。"), 5, "---主语谓语--搭配正确。"),
      .improper = withVerdict(allVerdicts(" 主语谓语--搭配不当。"), 5, "---主语谓语--搭配不当。"),
      .condition = {CountSource::kMainLists, {kSubject}}},
-    {.kind = K::kPredicateObject,
+    {.kind = kPredicateObject,
      .group = kMainClause,
      .heading = "  主句中-----谓语--宾语 搭配判断：",
      .correct = allVerdicts(" 谓语宾语--搭配正确。"),
      .improper = allVerdicts(" 谓语宾语--搭配不当。"),
      .condition = {CountSource::kMainLists, {kObject}}},
-    {.kind = K::kSubjectPredicate,
+    {.kind = kSubjectPredicate,
      .group = kEmbeddedGroup0,
      .heading = " 从附附句(jjc0[])：主语--谓语  搭配判断：",
      .correct = allVerdicts(" 主语谓语--搭配正确。"),
      .improper = allVerdicts(" 主语谓语--搭配不当。"),
      .condition = {CountSource::kGroupCounts, {kSubject}}},
-    {.kind = K::kPredicateObject,
+    {.kind = kPredicateObject,
      .group = kEmbeddedGroup0,
      .heading = " 从附附句(jjc0[])----谓语--宾语 搭配判断：",
      .correct = allVerdicts(" 谓语宾语--搭配正确。"),
      .improper = allVerdicts(" 谓语宾语--搭配不当。"),
      .condition = {CountSource::kGroupCounts, {kObject}}},
-    {.kind = K::kSubjectPredicate,
+    {.kind = kSubjectPredicate,
      .group = kEmbeddedGroup1,
      .heading = " 从附附句(jjc1[])：主语--谓语  搭配判断：",
      .correct = allVerdicts(" 主语谓语--搭配正确#。"),
      .improper = allVerdicts(" 主语谓语--搭配不当#。"),
      .condition = {CountSource::kGroupCounts, {kSubject}}},
-    {.kind = K::kPredicateObject,
+    {.kind = kPredicateObject,
      .group = kEmbeddedGroup1,
      .heading = " 从附附句(jjc1[])-----谓语--宾语 搭配判断：",
      .correct = allVerdicts(" 谓语宾语--搭配正确。"),
      .improper = allVerdicts(" 谓语宾语--搭配不当。"),
      .condition = {CountSource::kGroupCounts, {kObject}}},
-    {.kind = K::kAttributeObject,
+    {.kind = kAttributeObject,
      .group = kMainClause,
      .heading = " 主句------定语-宾语 的搭配判断：",
      .correct = allVerdicts(" 定语宾语--搭配正确。"),
      .improper = allVerdicts(" 定语宾语--搭配不当。"),
      .slotAction = true,
      .condition = {CountSource::kMainLists, {kObject, kAttribute}}},
-    {.kind = K::kAttributeSubject,
+    {.kind = kAttributeSubject,
      .group = kMainClause,
      .heading = "  主句-----定语-主语 的搭配判断：",
      .correct = allVerdicts(" 定语主语--搭配正确。"),
      .improper = allVerdicts(" 定语主语--搭配不当。"),
      .slotAction = true,
      .condition = {CountSource::kMainLists, {kSubject, kAttribute}}},
-    {.kind = K::kAdverbialPredicate,
+    {.kind = kAdverbialPredicate,
      .group = kMainClause,
      .heading = "-----主句----状语--谓语 的搭配判断：",
-     .correct = usualVerdicts(K::kAdverbialPredicate, true),
-     .improper = usualVerdicts(K::kAdverbialPredicate, false),
+     .correct = usualVerdicts(kAdverbialPredicate, true),
+     .improper = usualVerdicts(kAdverbialPredicate, false),
      .slotAction = true,
      .condition = {CountSource::kMainLists, {kAdverbial}}},
-    {.kind = K::kPredicateComplement,
+    {.kind = kPredicateComplement,
      .group = kMainClause,
      .heading = "-----主句--谓语+多补语判断--",
      .correct = kWidePredicateComplementCorrect,
-     .improper = usualVerdicts(K::kPredicateComplement, false),
+     .improper = usualVerdicts(kPredicateComplement, false),
      .slotAction = true,
      .condition = {CountSource::kMainLists, {kComplement}}},
-    {.kind = K::kAttributeObject,
+    {.kind = kAttributeObject,
      .group = kEmbeddedGroup0,
      .heading = " 从附附句(jjc0[])---定语-宾语 的搭配判断：",
      .correct = allVerdicts(" 定语宾语--搭配正确。"),
      .improper = allVerdicts(" 定语宾语--搭配不当。"),
      .slotAction = true,
      .condition = {CountSource::kGroupCounts, {kAttribute, kObject}}},
-    {.kind = K::kAttributeSubject,
+    {.kind = kAttributeSubject,
      .group = kEmbeddedGroup0,
      .heading = " 从附附句(jjc0[])----定语-主语 的搭配判断：",
      .correct = withVerdict(allVerdicts(" 定语主语--搭配正确。"), 7, "---定语主语--搭配正确。"),
      .improper = allVerdicts(" 定语主语--搭配不当。"),
      .slotAction = true,
      .condition = {CountSource::kGroupCounts, {kAttribute, kSubject}}},
-    {.kind = K::kAdverbialPredicate,
+    {.kind = kAdverbialPredicate,
      .group = kEmbeddedGroup0,
      .heading = " 从附附句(jjc0[])----状语--谓语 的搭配判断：",
      .correct = allVerdicts(" 状语谓语--搭配正确。"),
      .improper = allVerdicts(" 状语谓语--搭配不当。"),
      .slotAction = true,
      .condition = {CountSource::kGroupCounts, {kAdverbial}}},
-    {.kind = K::kPredicateComplement,
+    {.kind = kPredicateComplement,
      .group = kEmbeddedGroup0,
      .heading = "------从附附句(jjc0[])-----谓语+多补语判断---",
      .correct = kWidePredicateComplementCorrect,
-     .improper = usualVerdicts(K::kPredicateComplement, false),
+     .improper = usualVerdicts(kPredicateComplement, false),
      .slotAction = true,
      .condition = {CountSource::kGroupCounts, {kComplement}}},
-    {.kind = K::kAttributeObject,
+    {.kind = kAttributeObject,
      .group = kEmbeddedGroup1,
      .heading = "------从附附句(jjc1[])---定语-宾语 的搭配判断：",
-     .correct = usualVerdicts(K::kAttributeObject, true),
-     .improper = usualVerdicts(K::kAttributeObject, false),
+     .correct = usualVerdicts(kAttributeObject, true),
+     .improper = usualVerdicts(kAttributeObject, false),
      .slotAction = true,
      .condition = {CountSource::kGroupCounts, {kAttribute, kObject}}},
-    {.kind = K::kAttributeSubject,
+    {.kind = kAttributeSubject,
      .group = kEmbeddedGroup1,
      .heading = "-----从附附句(jjc1[])---定语-主语 的搭配判断：",
-     .correct = usualVerdicts(K::kAttributeSubject, true),
-     .improper = usualVerdicts(K::kAttributeSubject, false),
+     .correct = usualVerdicts(kAttributeSubject, true),
+     .improper = usualVerdicts(kAttributeSubject, false),
      .slotAction = true,
      .condition = {CountSource::kGroupCounts, {kAttribute, kSubject}}},
-    {.kind = K::kAdverbialPredicate,
+    {.kind = kAdverbialPredicate,
      .group = kEmbeddedGroup1,
      .heading = "------从附附句(jjc1[])----状语--谓语 的搭配判断：",
-     .correct = usualVerdicts(K::kAdverbialPredicate, true),
-     .improper = usualVerdicts(K::kAdverbialPredicate, false),
+     .correct = usualVerdicts(kAdverbialPredicate, true),
+     .improper = usualVerdicts(kAdverbialPredicate, false),
      .slotAction = true,
      .condition = {CountSource::kGroupCounts, {kAdverbial}}},
-    {.kind = K::kPredicateComplement,
+    {.kind = kPredicateComplement,
      .group = kEmbeddedGroup1,
      .heading = "-----从附附句(jjc1[])-----谓语+多补语判断---",
      .correct = kWidePredicateComplementCorrect,
-     .improper = usualVerdicts(K::kPredicateComplement, false),
+     .improper = usualVerdicts(kPredicateComplement, false),
      .slotAction = true,
      .condition = {CountSource::kGroupCounts, {kComplement}}},
 };
 
-// A role test of jjc0: P, S, A, O, D count the main slots of the tested component that hold
-// the group's first predicate, subject, attribute, object and adverbial.
-struct RoleMatches {
-  int p = 0, s = 0, a = 0, o = 0, d = 0;
-};
-
+// A role test of jjc0 counts the main slots of the tested component that hold the group's
+// first predicate, subject, attribute, object and adverbial.
 RoleMatches matchGroup0(int role, const std::array<int, 7>& counts) {
   const SlotTexts& main = mainWordSlots(role);
   RoleMatches m;
@@ -183,25 +179,12 @@ bool group0Passes(int role, const std::array<int, 7>& counts) {
   }
 }
 
-void findGroup0Role() {
-  struct Test {
-    int role;
-    const char* line;
-  };
-  static constexpr Test kTests[] = {
-      {kAdverbial, "第一组jjc0为状语从附分句"},
-      {kAttribute, "第一组jjc0为定语从附分句"},
-      {kSubject, "第一组jjc0为主语从附分句"},
-      {kObject, "第一组jjc0为宾语从附分句"},
-  };
-  for (const Test& test : kTests) {
-    if (group0Passes(test.role, g_collocation.embeddedGroupCounts[0])) {
-      consoleWrite(test.line);
-      g_collocation.embeddedGroup0Role = test.role;
-    }
-  }
-  consoleWrite("。");
-}
+constexpr Group0RoleTest kGroup0RoleTests[] = {
+    {kAdverbial, "第一组jjc0为状语从附分句"},
+    {kAttribute, "第一组jjc0为定语从附分句"},
+    {kSubject, "第一组jjc0为主语从附分句"},
+    {kObject, "第一组jjc0为宾语从附分句"},
+};
 
 const char* group1Line(int role) {
   switch (role) {
@@ -251,17 +234,6 @@ int group1RoleFrom(int group0Role) {
 
 // Regathers one group's ordered slots: the words of the component the group fills stand in
 // the main word slots; its predicates always in the embedded slots.
-void gatherGroup(const std::array<GroupSlotLists, 7>& order, ClauseGroup group, int role, int count) {
-  OrderedWordSlots& slots = g_collocation.groupSlots[group];
-  for (int c = kSubject; c <= kComplement; ++c) {
-    const SlotIndexList& indices =
-        group == kEmbeddedGroup0 ? order[c].jjc0 : (group == kEmbeddedGroup1 ? order[c].jjc1 : order[c].jjc2);
-    const bool fromMain = role == c && c != kPredicate;
-    gatherComponent(indices, fromMain ? mainWordSlots(c) : embeddedWordSlots(c),
-                    fromMain ? g_sentence.mainCategorySlots[c] : g_sentence.embeddedCategorySlots[c], slots, c, count);
-  }
-}
-
 }  // namespace
 
 void checkTwoEmbeddedGroups() {
@@ -274,7 +246,7 @@ void checkTwoEmbeddedGroups() {
     }
   }
   countEmbeddedGroupComponents(2);
-  findGroup0Role();
+  findGroup0Role(kGroup0RoleTests, group0Passes, "。");
   a.embeddedGroup1Role = group1RoleFrom(a.embeddedGroup0Role);
   if (a.embeddedGroup1Role != 0) consoleWrite(group1Line(a.embeddedGroup1Role));
   consoleWrite("。");
@@ -302,7 +274,7 @@ void checkTwoEmbeddedGroups() {
 
   const GroupRoles roles{.jjc0 = a.embeddedGroup0Role, .jjc1 = a.embeddedGroup1Role, .jjc2 = 0};
   const GroupComponents components{.jjc0 = group0Marks, .jjc1 = group1Marks, .jjc2 = {}, .main = mainMarks};
-  std::array<GroupSlotLists, 7> order;
+  ComponentSlotOrder order;
   GroupMarkArrays predicateMarks, objectMarks;
   orderSubjectsTwoEmbedded(n, roles, subjectOrderMarks, order[kSubject]);
   orderPredicatesTwoEmbedded(n, components, predicateMarks, order[kPredicate]);
@@ -311,13 +283,10 @@ void checkTwoEmbeddedGroups() {
   orderAdverbialsTwoEmbedded(n, roles, components, order[kAdverbial]);
   orderComplementsTwoEmbedded(n, roles, components, order[kComplement]);
 
-  OrderedWordSlots& mainSlots = a.groupSlots[kMainClause];
-  for (int c = kSubject; c <= kComplement; ++c) {
-    gatherComponent(order[c].main, mainWordSlots(c), g_sentence.mainCategorySlots[c], mainSlots, c,
-                    g_sentence.mainWordCount);
-  }
-  gatherGroup(order, kEmbeddedGroup0, a.embeddedGroup0Role, len0);
-  gatherGroup(order, kEmbeddedGroup1, a.embeddedGroup1Role, len1);
+  gatherMainClauseSlots(order);
+  gatherGroupSlots(order, kEmbeddedGroup0, roleComponentFromMain(a.embeddedGroup0Role), len0);
+  gatherGroupSlots(order, kEmbeddedGroup1, roleComponentFromMain(a.embeddedGroup1Role), len1);
+  const OrderedWordSlots& mainSlots = a.groupSlots[kMainClause];
 
   // The checks.
   const ComponentSpans mainLists = spansOf(g_sentence.mainComponentLists);
@@ -340,18 +309,18 @@ void checkTwoEmbeddedGroups() {
   buildMarkedCoreTriplesMain({n, mainCount(kSubject), mainCount(kPredicate), mainCount(kObject), mainSubjectMarks,
                               predicateMarks.main, objectMarks.main},
                              mainCore);
-  runMarkedCoreRow(checkRow(kTwoGroupChecks, kMainClause, K::kSubjectPredicate), mainView, mainCore, mainCount(kSubject));
-  runMarkedCoreRow(checkRow(kTwoGroupChecks, kMainClause, K::kPredicateObject), mainView, mainCore, mainCount(kPredicate));
+  runMarkedCoreRow(checkRow(kTwoGroupChecks, kMainClause, kSubjectPredicate), mainView, mainCore, mainCount(kSubject));
+  runMarkedCoreRow(checkRow(kTwoGroupChecks, kMainClause, kPredicateObject), mainView, mainCore, mainCount(kPredicate));
   buildMarkedCoreTriplesGroup0({n, embeddedCount(kSubject), embeddedCount(kPredicate), embeddedCount(kObject),
                                 group0SubjectMarks, predicateMarks.jjc0, objectMarks.jjc0},
                                group0Core);
-  runMarkedCoreRow(checkRow(kTwoGroupChecks, kEmbeddedGroup0, K::kSubjectPredicate), group0View, group0Core, embeddedCount(kSubject));
-  runMarkedCoreRow(checkRow(kTwoGroupChecks, kEmbeddedGroup0, K::kPredicateObject), group0View, group0Core, embeddedCount(kPredicate));
+  runMarkedCoreRow(checkRow(kTwoGroupChecks, kEmbeddedGroup0, kSubjectPredicate), group0View, group0Core, embeddedCount(kSubject));
+  runMarkedCoreRow(checkRow(kTwoGroupChecks, kEmbeddedGroup0, kPredicateObject), group0View, group0Core, embeddedCount(kPredicate));
   buildMarkedCoreTriplesGroup1({n, embeddedCount(kSubject), embeddedCount(kPredicate), embeddedCount(kObject),
                                 group1SubjectMarks, predicateMarks.jjc1, objectMarks.jjc1},
                                group1Core);
-  runMarkedCoreRow(checkRow(kTwoGroupChecks, kEmbeddedGroup1, K::kSubjectPredicate), group1View, group1Core, embeddedCount(kSubject));
-  runMarkedCoreRow(checkRow(kTwoGroupChecks, kEmbeddedGroup1, K::kPredicateObject), group1View, group1Core, embeddedCount(kPredicate));
+  runMarkedCoreRow(checkRow(kTwoGroupChecks, kEmbeddedGroup1, kSubjectPredicate), group1View, group1Core, embeddedCount(kSubject));
+  runMarkedCoreRow(checkRow(kTwoGroupChecks, kEmbeddedGroup1, kPredicateObject), group1View, group1Core, embeddedCount(kPredicate));
 
   ModifierPairs mainPairing, embeddedPairing;
   buildModifierPairsMainAndEmbedded(listViewOf(mainLists), mainPairing, listViewOf(embeddedLists), embeddedPairing);

@@ -10,7 +10,7 @@ namespace kesu {
 
 namespace {
 
-using K = CollocationKind;
+using enum CollocationKind;
 
 // The literals of one clause check.
 // Verdict literals left empty ({}) are the kind's usual ones.
@@ -31,7 +31,7 @@ const ClauseCheckText kClauseChecks[6][6] = {
      {"--------状语--谓语 的搭配判断：", {}, {}, "-----wfj0-----", "-----"},
      {"----谓语+多补语判断--", kWidePredicateComplementCorrect,
       withVerdict(allVerdicts("--#-谓语补语--搭配不当。"), 0, "-0--谓语补语--搭配不当。"), "-----wfj0-----", "----"},
-     {"----------主语--谓语  搭配判断：", usualVerdicts(K::kSubjectPredicate, true, true),
+     {"----------主语--谓语  搭配判断：", usualVerdicts(kSubjectPredicate, true, true),
       withVerdict(allVerdicts("主语谓语--搭配不当#。"), 5, "---主语谓语--搭配不当5。"), "-----wfj0-----", "-----"},
      {"--------谓语--宾语 搭配判断：", {},
       {"--0-谓语宾语--搭配不当。", "--1-谓语宾语--搭配不当。", "-2--谓语宾语--搭配不当。", "-3--谓语宾语--搭配不当。",
@@ -41,9 +41,9 @@ const ClauseCheckText kClauseChecks[6][6] = {
     {{"----------定语-宾语 的搭配判断：", {}, {}, "-----wfj1------", "-----"},
      {"-------定语-主语 的搭配判断：", {}, {}, "----wfj1-----", "-----"},
      {"-------状语--谓语 的搭配判断：", {}, {}, "----wfj1----", "----"},
-     {"-----谓语+多补语判断--", withVerdict(usualVerdicts(K::kPredicateComplement, true, true), 0, "----谓语补语---搭配正确0。"),
-      usualVerdicts(K::kPredicateComplement, false, true), "----wfj1---", "----"},
-     {"-----主语--谓语  搭配判断：", usualVerdicts(K::kSubjectPredicate, true, true),
+     {"-----谓语+多补语判断--", withVerdict(usualVerdicts(kPredicateComplement, true, true), 0, "----谓语补语---搭配正确0。"),
+      usualVerdicts(kPredicateComplement, false, true), "----wfj1---", "----"},
+     {"-----主语--谓语  搭配判断：", usualVerdicts(kSubjectPredicate, true, true),
       {"--0-主语谓语--搭配不当0。", "--1-主语谓语--搭配不当1。", "-2--主语谓语--搭配不当2。", "-3--主语谓语--搭配不当3。",
        "-4--主语谓语--搭配不当4。", "---主语谓语--搭配不当5。", "---主语谓语--搭配不当6。", "---主语谓语--搭配不当7。"},
       "-----wfj1------", "-----"},
@@ -85,8 +85,8 @@ const ClauseCheckText kClauseChecks[6][6] = {
      {"------谓语--宾语 搭配判断：", {}, {}, nullptr, nullptr}},
 };
 
-constexpr K kClauseKinds[6] = {K::kAttributeObject,   K::kAttributeSubject,  K::kAdverbialPredicate,
-                               K::kPredicateComplement, K::kSubjectPredicate, K::kPredicateObject};
+constexpr CollocationKind kClauseKinds[6] = {kAttributeObject,     kAttributeSubject, kAdverbialPredicate,
+                                             kPredicateComplement, kSubjectPredicate, kPredicateObject};
 
 // The check of clause k for the kind in place `kind` of the clause order.
 CollocationCheckSpec clauseCheck(int k, int kind) {
@@ -100,17 +100,17 @@ CollocationCheckSpec clauseCheck(int k, int kind) {
   row.totalsOpen = text.totalsOpen;
   row.totalsClose = text.totalsClose;
   row.slotAction = kind < 4;
-  row.phraseAction = row.kind == K::kAdverbialPredicate || row.kind == K::kPredicateComplement ||
-                      row.kind == K::kPredicateObject;
-  if (k == 1 && row.kind == K::kPredicateObject) row.cells = ActionCells::kClause1Object;
+  row.phraseAction = row.kind == kAdverbialPredicate || row.kind == kPredicateComplement ||
+                      row.kind == kPredicateObject;
+  if (k == 1 && row.kind == kPredicateObject) row.cells = ActionCells::kClause1Object;
   row.condition.source = CountSource::kClauseCounts;
   switch (row.kind) {
-    case K::kAttributeObject: row.condition.components = {kAttribute, kObject}; break;
-    case K::kAttributeSubject: row.condition.components = {kAttribute, kSubject}; break;
-    case K::kAdverbialPredicate: row.condition.components = {kAdverbial, 0}; break;
-    case K::kPredicateComplement: row.condition.components = {kComplement, 0}; break;
-    case K::kSubjectPredicate: row.condition.components = {kSubject, 0}; break;
-    case K::kPredicateObject: row.condition.components = {kObject, 0}; break;
+    case kAttributeObject: row.condition.components = {kAttribute, kObject}; break;
+    case kAttributeSubject: row.condition.components = {kAttribute, kSubject}; break;
+    case kAdverbialPredicate: row.condition.components = {kAdverbial, 0}; break;
+    case kPredicateComplement: row.condition.components = {kComplement, 0}; break;
+    case kSubjectPredicate: row.condition.components = {kSubject, 0}; break;
+    case kPredicateObject: row.condition.components = {kObject, 0}; break;
   }
   return row;
 }

@@ -146,73 +146,82 @@ void printSequence(const std::vector<int>& sequence, int entries) {
   for (int i = 0; i < entries; ++i) consolePrintf("%d", entryOr(sequence, i));
 }
 
-}  // namespace
-
-bool describeEmbeddedClauseGroups() {
-  if (!passesEmbeddedClauseGate()) return true;
-  consoleWrite("该复句的分句包函有从附附句。");
-  const int n = std::clamp(g_sentence.wordNumber, 0, kCheckWordCapacity);
-
-  std::array<int, 7> surplus{};
-  for (int c : {kAdverbial, kAttribute, kSubject, kObject}) surplus[c] = surplusOf(c);
-
+// Where the clauses of the sentence stand.
+struct ClauseLayout {
+  int wordCount = 0;
+  // Per word: its clause component plus its clause-embedded component.
   std::array<int, kCheckWordCapacity> combined{};
+  // The words without a component that close a stretch holding a subject or a predicate.
+  PositionList boundaries;
+  // The runs of words with a clause component, and of words with either component.
+  PositionList clauseRuns, combinedRuns;
+};
+
+// Clears the negative marks of the clause words and lays the clauses out.
+ClauseLayout layClausesOut() {
+  ClauseLayout layout;
+  const int n = std::clamp(g_sentence.wordNumber, 0, kCheckWordCapacity);
+  layout.wordCount = n;
   for (int i = 0; i < n; ++i) {
     g_sentence.clauseComponentOfWord[i] = std::max(0, g_sentence.clauseComponentOfWord[i]);
     g_sentence.clauseEmbeddedComponentOfWord[i] = std::max(0, g_sentence.clauseEmbeddedComponentOfWord[i]);
-    combined[i] = g_sentence.clauseComponentOfWord[i] + g_sentence.clauseEmbeddedComponentOfWord[i];
+    layout.combined[i] = g_sentence.clauseComponentOfWord[i] + g_sentence.clauseEmbeddedComponentOfWord[i];
   }
-
-  // Boundaries: the words without a component that close a stretch holding a subject or a
-  // predicate.
-  PositionList boundaries;
   int subjects = 0, predicates = 0;
   for (int i = 0; i < n; ++i) {
-    if (combined[i] == kSubject) ++subjects;
-    if (combined[i] == kPredicate) ++predicates;
-    if (combined[i] == 0 && (subjects != 0 || predicates != 0)) {
-      boundaries.push_back(i);
+    if (layout.combined[i] == kSubject) ++subjects;
+    if (layout.combined[i] == kPredicate) ++predicates;
+    if (layout.combined[i] == 0 && (subjects != 0 || predicates != 0)) {
+      layout.boundaries.push_back(i);
       subjects = predicates = 0;
     }
   }
-
-  PositionList clauseRuns, combinedRuns;
   measurePositiveRuns(std::span<const int>(g_sentence.clauseComponentOfWord).first(kRunEntries), kRunEntries,
-                      clauseRuns);
-  measurePositiveRuns(std::span<const int>(combined).first(kRunEntries), kRunEntries, combinedRuns);
+                      layout.clauseRuns);
+  measurePositiveRuns(std::span<const int>(layout.combined).first(kRunEntries), kRunEntries, layout.combinedRuns);
+  return layout;
+}
 
-  // Refusal: fewer separated stretches of clause words than clauses with words.
+// Whether the clauses stand apart: at least as many separated stretches of clause words as
+// clauses with words (a sentence of one clause always does).
+bool clausesSeparated(const ClauseLayout& layout) {
   int stretches = 0;
-  for (int j = 0; j < 6; ++j) stretches += entryOr(combinedRuns, j) != 0 ? 1 : 0;
-  if (clausesWithWords() >= 2 && stretches < clausesWithWords()) {
-    consoleWrite("该复句的分句之间缺少必要的标点或关联词语。");
-    return false;
-  }
+  for (int j = 0; j < 6; ++j) stretches += entryOr(layout.combinedRuns, j) != 0 ? 1 : 0;
+  return clausesWithWords() < 2 || stretches >= clausesWithWords();
+}
 
-  // Clause slices: components of clauses 1 and 4, embedded words per clause.
-  auto sliceOf = [&](int k) {
-    std::vector<int> slice;
-    const WordRange range = clauseRange(boundaries, k, n);
-    for (int i = range.first; i <= range.last; ++i) slice.push_back(combined[i]);
-    return slice;
-  };
-  std::array<std::array<int, 7>, 5> clauseCounts{};  // clauses 1 and 4
+// [clause][component]: the components among the first words of clauses 1 and 4 (as many as
+// the clause's stretch is long); the other rows stay 0.
+std::array<std::array<int, 7>, 5> countClauseComponents(const ClauseLayout& layout) {
+  std::array<std::array<int, 7>, 5> counts{};
   for (int k : {1, 4}) {
-    const int length = entryOr(combinedRuns, k - 1);
+    const int length = entryOr(layout.combinedRuns, k - 1);
     if (k == 4 && length < 1) continue;
-    const std::vector<int> slice = sliceOf(k);
+    std::vector<int> slice;
+    const WordRange range = clauseRange(layout.boundaries, k, layout.wordCount);
+    for (int i = range.first; i <= range.last; ++i) slice.push_back(layout.combined[i]);
     for (int i = 0; i < length; ++i) {
       const int value = entryOr(slice, i);
-      if (value >= kSubject && value <= kComplement) clauseCounts[k][value] += 1;
+      if (value >= kSubject && value <= kComplement) counts[k][value] += 1;
     }
   }
-  // A stretch the sentence does not have holds no clause: -1 prints no line for it.
-  std::array<int, 10> embeddedWordsInClause;
-  embeddedWordsInClause.fill(-1);
-  for (int j = 0; j < 10; ++j) {
-    if (entryOr(combinedRuns, j) >= 1) embeddedWordsInClause[j] = entryOr(combinedRuns, j) - entryOr(clauseRuns, j);
-  }
+  return counts;
+}
 
+// The embedded words of each stretch; a stretch the sentence does not have holds no clause:
+// -1, which prints no line for it.
+std::array<int, 10> embeddedWordsPerClause(const ClauseLayout& layout) {
+  std::array<int, 10> words;
+  words.fill(-1);
+  for (int j = 0; j < 10; ++j) {
+    const int length = entryOr(layout.combinedRuns, j);
+    if (length >= 1) words[j] = length - entryOr(layout.clauseRuns, j);
+  }
+  return words;
+}
+
+// Whether each of clauses 1-4 holds embedded words, and the lengths of the first four groups.
+void printClauseLines(const std::array<int, 10>& embeddedWordsInClause, int wordCount) {
   static constexpr const char* kClauseLines[4][2] = {
       {"复句第1分句（jjc0[]）含从附附句", "复句第1分句（jjc0[]）不含从附附句"},
       {"复句第2分句（jjc1[]）含从附附句", "复句第2分句（jjc1[]）不含从附附句"},
@@ -223,18 +232,21 @@ bool describeEmbeddedClauseGroups() {
     if (embeddedWordsInClause[i] >= 1) consoleWrite(kClauseLines[i][0]);
     if (embeddedWordsInClause[i] == 0) consoleWrite(kClauseLines[i][1]);
   }
-
   PositionList groupLengths;
-  measurePositiveRuns(std::span<const int>(g_sentence.clauseEmbeddedComponentOfWord).first(static_cast<std::size_t>(n)),
-                      n, groupLengths);
+  measurePositiveRuns(
+      std::span<const int>(g_sentence.clauseEmbeddedComponentOfWord).first(static_cast<std::size_t>(wordCount)),
+      wordCount, groupLengths);
   consoleWrite("-----ffdb[]--------");
   for (int i = 0; i < 4; ++i) consolePrintf("%d", entryOr(groupLengths, i));
+}
 
-  // Each clause's embedded components, every run followed by one 0.
+// Prints each clause's embedded components (every run followed by one 0; clause 2 is left
+// out) and returns the embedded words of each clause 1-6.
+std::array<int, 7> printEmbeddedSequences(const ClauseLayout& layout) {
   std::array<std::vector<int>, 7> sequences;
   std::array<int, 7> embeddedCounts{};
   for (int k = 1; k <= 6; ++k) {
-    const WordRange range = clauseRange(boundaries, k, n);
+    const WordRange range = clauseRange(layout.boundaries, k, layout.wordCount);
     int previous = 0;
     for (int i = range.first; i <= range.last; ++i) {
       const int value = g_sentence.clauseEmbeddedComponentOfWord[i];
@@ -252,8 +264,14 @@ bool describeEmbeddedClauseGroups() {
   printSequence(sequences[5], embeddedCounts[5] + 10);
   consoleWrite("--ffc5[]-----");
   printSequence(sequences[6], embeddedCounts[6] + 10);
+  return embeddedCounts;
+}
 
-  // Roles of the groups.
+// The roles of the groups of clauses 1-4, each printed as it is found.
+void findClauseGroupRoles(const std::array<int, 10>& embeddedWordsInClause, const std::array<int, 7>& embeddedCounts,
+                          const std::array<std::array<int, 7>, 5>& clauseCounts) {
+  std::array<int, 7> surplus{};
+  for (int c : {kAdverbial, kAttribute, kSubject, kObject}) surplus[c] = surplusOf(c);
   std::array<int, 4>& roles = g_collocation.clauseGroupRoles;
   roles.fill(0);
   if (embeddedWordsInClause[0] >= 1) {
@@ -269,6 +287,23 @@ bool describeEmbeddedClauseGroups() {
   if (embeddedWordsInClause[3] >= 1) {
     roles[3] = testGroupRole(3, embeddedCounts[4], clauseCounts[4], {kObject, kAdverbial, kAttribute, kSubject});
   }
+}
+
+}  // namespace
+
+bool describeEmbeddedClauseGroups() {
+  if (!passesEmbeddedClauseGate()) return true;
+  consoleWrite("该复句的分句包函有从附附句。");
+  const ClauseLayout layout = layClausesOut();
+  if (!clausesSeparated(layout)) {
+    consoleWrite("该复句的分句之间缺少必要的标点或关联词语。");
+    return false;
+  }
+  const std::array<std::array<int, 7>, 5> clauseCounts = countClauseComponents(layout);
+  const std::array<int, 10> embeddedWordsInClause = embeddedWordsPerClause(layout);
+  printClauseLines(embeddedWordsInClause, layout.wordCount);
+  const std::array<int, 7> embeddedCounts = printEmbeddedSequences(layout);
+  findClauseGroupRoles(embeddedWordsInClause, embeddedCounts, clauseCounts);
   consoleWrite("注：由于运算的复杂性和存储空间的限制，对于含从附附句的分句不再进行语法搭配的分析。");
   return true;
 }

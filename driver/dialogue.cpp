@@ -7,6 +7,7 @@
 #include "common/shared_objects.h"
 #include "common/text_utils.h"
 #include "driver/answers.h"
+#include "driver/collocation_check.h"
 #include "driver/collocation_state.h"
 #include "driver/read_out.h"
 #include "driver/sentence_state.h"
@@ -27,11 +28,6 @@ constexpr float kMarkWidth = 0.5f;
 constexpr float kFaceWidth = 2.0f;
 constexpr std::string_view kRobot = "我_ss00100400rr";
 constexpr std::string_view kRobotReply = "机器人：看到听到，我才能言听计从！----------";
-
-int eSp() { return g_sentence.collocationErrorCounts[0][0]; }
-int ePo() { return g_sentence.collocationErrorCounts[0][1]; }
-int eAp() { return g_sentence.collocationErrorCounts[0][2]; }
-int ePc() { return g_sentence.collocationErrorCounts[0][3]; }
 
 // The triangle of an action code at (400, 700): 103 up, 203 down; false for another code.
 bool drawFaceOfCode(int code) {
@@ -63,15 +59,15 @@ void sendIfVerb(const std::string& token, std::string_view tag) {
 
 struct CommandVariantRow {
   CommandVariant variant;
-  std::string_view loop;      // the replay loop's name
+  ReplayLoop loop;
   bool resetInLaterCopy;      // the later sentences' copy resets the cursors in every pass too
   bool questionMarkInPasses;  // a question mark at (500, 700) in every pass
 };
 
 constexpr CommandVariantRow kCommandVariants[] = {
-    {CommandVariant::kBaBei, "command-babei", true, false},
-    {CommandVariant::kSubjectless, "command-subjectless", true, false},
-    {CommandVariant::kVirtual, "command-virtual", false, true},
+    {CommandVariant::kBaBei, ReplayLoop::kCommandBaBei, true, false},
+    {CommandVariant::kSubjectless, ReplayLoop::kCommandSubjectless, true, false},
+    {CommandVariant::kVirtual, ReplayLoop::kCommandVirtual, false, true},
 };
 
 struct Heading {
@@ -139,6 +135,7 @@ void drawExclamationFace() {
 }
 
 void reactToDialogueMood(LibraryKind kind) {
+  using enum CollocationKind;
   const SentenceAnalysis& s = g_sentence;
   switch (s.carriedMood) {
     case kStatement: drawSceneMark(drawSmallTree, kMarkWidth, 300, 700); return;
@@ -147,7 +144,11 @@ void reactToDialogueMood(LibraryKind kind) {
     default: return;
   }
   if (kind == LibraryKind::kBaBei) {
-    if (!(eAp() >= 1 && eSp() == 0 && ePc() == 0 && !s.predicateToken[0].empty() && s.objectToken[0].empty())) return;
+    // A command whose main-clause adverbial-predicate pair is improper but neither its
+    // subject-predicate nor its predicate-complement pair, with a predicate and no object.
+    if (!(collocationErrorCount(kAdverbialPredicate) >= 1 && collocationErrorCount(kSubjectPredicate) == 0 &&
+          collocationErrorCount(kPredicateComplement) == 0 && !s.predicateToken[0].empty() && s.objectToken[0].empty()))
+      return;
     drawSceneMark(drawQuestionMark, kMarkWidth, 500, 700);
     drawFaceOfCode(g_collocationRun.mainObjectActionCode[0]);
     const std::string& subject = s.subjectToken[0];
@@ -160,7 +161,7 @@ void reactToDialogueMood(LibraryKind kind) {
       drawSceneMark(drawQuestionMark, kMarkWidth, 500, 700);
     }
   } else if (kind == LibraryKind::kSubjectless) {
-    if (!(ePo() == 0 || ePc() == 0)) return;
+    if (!(collocationErrorCount(kPredicateObject) == 0 || collocationErrorCount(kPredicateComplement) == 0)) return;
     drawSceneMark(drawQuestionMark, kMarkWidth, 500, 700);
     drawFaceOfCode(g_collocationRun.mainObjectActionCode[0]);
     replayCommand(CommandVariant::kSubjectless);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdint>
 #include <string>
 
@@ -130,6 +131,23 @@ class DirectoryWatch {
   bool useInotify_;
 };
 
+// The directory that holds a host file name.
+std::string directoryOf(const std::string& file) {
+  const std::size_t slash = file.rfind('/');
+  return slash == std::string::npos ? std::string(".") : file.substr(0, slash == 0 ? 1 : slash);
+}
+
+// Says once, on stderr (the console trace stays exact), where the run waits for the front
+// end, so that a waiting run can be told from a stuck one.
+void announceHandOverWait() {
+  const std::string file = hostPath(g_settings.paths.replySignal);
+  const std::string directory = directoryOf(file);
+  struct stat info {};
+  const bool missing = ::stat(directory.c_str(), &info) != 0 || !S_ISDIR(info.st_mode);
+  std::fprintf(stderr, "kesu: waiting in %s for the front end's signal 2 in %s%s\n", directory.c_str(),
+               file.substr(file.rfind('/') + 1).c_str(), missing ? " (the directory does not exist yet)" : "");
+}
+
 long long monotonicMs() {
   timespec t{};
   ::clock_gettime(CLOCK_MONOTONIC, &t);
@@ -186,15 +204,16 @@ bool readSignalValue(int& value) {
   return true;
 }
 
-void waitForPassage() { waitForSignal(true); }
+void waitForPassage() {
+  announceHandOverWait();
+  waitForSignal(true);
+}
 
 void waitForSignal(bool watchDirectory) {
   RunState& run = g_run;
   run.signalPath = g_settings.paths.replySignal;
   const std::string file = hostPath(run.signalPath);
-  const std::size_t slash = file.rfind('/');
-  DirectoryWatch watch(slash == std::string::npos ? std::string(".") : file.substr(0, slash == 0 ? 1 : slash),
-                       watchDirectory);
+  DirectoryWatch watch(directoryOf(file), watchDirectory);
   int signal = 0;
   bool reported = false;
   // Without the watch the file is looked at every few milliseconds: a stat tells whether it

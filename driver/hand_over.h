@@ -43,9 +43,10 @@ struct HandOverWatchState {
 };
 extern HandOverWatchState g_handOverWatch;
 
-// Waits until the signal file reads 2. A missing or locked file is tried again, silently,
-// for as long as it takes; between two looks the wait sleeps, so it uses almost no
-// processor time.
+// Waits until the signal file reads 2. It begins with one line on stderr that names the
+// drive directory and the signal file, and says when the directory does not exist yet. A
+// missing or locked file is tried again, silently, for as long as it takes; between two
+// looks the wait sleeps, so it uses almost no processor time.
 void waitForPassage();
 // The same wait, with the drive directory watched (true) or only looked at every
 // kSignalFallbackPollMs (false).

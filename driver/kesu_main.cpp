@@ -1,5 +1,6 @@
 #include "driver/kesu_main.h"
 
+#include <csignal>
 #include <cstdio>
 #include <string>
 
@@ -36,6 +37,9 @@ int kesuMain(int argc, const char* const* argv) {
       break;
   }
   consoleConfigureFromEnvironment();
+  // A write beyond the file-size limit fails (EFBIG) instead of killing the run, so that the
+  // library store can cut a torn record off and report the file.
+  std::signal(SIGXFSZ, SIG_IGN);
   int status = runPassage();
   consoleFlush();
   return status;

@@ -1,20 +1,20 @@
 #include "driver/libraries.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 
 #include "common/console.h"
 #include "driver/answers.h"
 #include "driver/dialogue.h"
 #include "driver/sentence_state.h"
 #include "driver/solutions.h"
+#include "platform/files.h"
 
 namespace kesu {
 
@@ -25,6 +25,7 @@ namespace {
 constexpr int kStoreLimit = 1000;        // no store once the run's count has reached this
 constexpr int kKnowledgeResetAt = 1001;  // the knowledge file is emptied after this record
 constexpr std::string_view kKnowledgeResetText = "hello world";
+constexpr int kRecordLines = 55;         // line ends of one record
 
 const SentenceLibrary kLibraries[] = {
     {LibraryKind::kBaBei, &PathTable::baBeiLibrary, &PathTable::baBeiCounter},
@@ -41,63 +42,38 @@ void reportFileFailure(const std::string& systemName) {
   consoleWriteLine("”，运行结束。");
 }
 
-bool readWhole(const std::string& hostName, std::string& bytes) {
-  std::ifstream in(hostName, std::ios::binary);
-  if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
-}
-
-bool writeAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
-// Appends the bytes with one write and makes them durable.
+// Appends the bytes with one write and makes them durable. When the write or the flush fails
+// (a full disk, a file-size limit), the file is cut back to its size before, so that no torn
+// record stays behind.
 bool appendDurably(const std::string& hostName, std::string_view bytes) {
-  const int fd = ::open(hostName.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  const int fd = openRegularFile(hostName, O_WRONLY | O_APPEND | O_CREAT);
   if (fd < 0) return false;
-  const bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
+  struct stat before {};
+  bool ok = ::fstat(fd, &before) == 0;
+  if (ok && !(writeToEnd(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0)) {
+    if (::ftruncate(fd, before.st_size) == 0) ::fsync(fd);
+    ok = false;
+  }
   return ::close(fd) == 0 && ok;
 }
 
 // Replaces the file's content through a temporary file, so that a killed run leaves either the
-// old or the new content.
+// old or the new content. The temporary file is made afresh, never written through a link.
 bool replaceDurably(const std::string& hostName, std::string_view bytes) {
   const std::string temporary = hostName + ".tmp";
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  const int fd = createFreshFile(temporary);
   if (fd < 0) return false;
-  bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
+  bool ok = writeToEnd(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
   ok = ::close(fd) == 0 && ok;
   if (ok && std::rename(temporary.c_str(), hostName.c_str()) == 0) return true;
   std::remove(temporary.c_str());
   return false;
 }
 
-// The first decimal number of the text ("%d": blanks, a sign, digits), saturated to the int
-// range; nothing when the text holds none.
-std::optional<int> parseCounter(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  if (i >= text.size() || text[i] < '0' || text[i] > '9') return std::nullopt;
-  long long value = 0;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-    value = value * 10 + (text[i] - '0');
-    if (value > static_cast<long long>(INT_MAX) + 1) value = static_cast<long long>(INT_MAX) + 1;
-  }
-  if (negative) value = -value;
-  if (value > INT_MAX) return INT_MAX;
-  if (value < INT_MIN) return INT_MIN;
-  return static_cast<int>(value);
+// The whole records of a library's text: its line ends by the lines of a record.
+int wholeRecords(std::string_view text) {
+  const auto lines = std::count(text.begin(), text.end(), '\n');
+  return static_cast<int>(std::min<std::ptrdiff_t>(lines / kRecordLines, INT_MAX - 1));
 }
 
 // A stored text: a CR or LF would add lines to the record, so it is written as a blank.
@@ -142,17 +118,25 @@ bool storeLibraryRecord(LibraryKind kind) {
 
   const std::string& counterName = g_settings.paths.*library.counter;
   const std::string counterHost = hostPath(counterName);
-  std::string counterText;
-  if (!readWhole(counterHost, counterText)) {
+  std::string counterText;  // must be there and readable before anything is stored
+  if (!readRegularFile(counterHost, counterText)) {
     reportFileFailure(counterName);
     return false;
   }
-  // A counter file without a number counts as the current count.
-  counterValue = parseCounter(counterText).value_or(count);
-  count = counterValue == INT_MAX ? INT_MAX : counterValue + 1;
-
   const std::string& libraryName = g_settings.paths.*library.file;
   const std::string libraryHost = hostPath(libraryName);
+  std::string libraryText;
+  if (!readRegularFile(libraryHost, libraryText) && errno != ENOENT) {
+    reportFileFailure(libraryName);
+    return false;
+  }
+  // The record number follows the library's whole records. The counter file says the same
+  // unless a run ended between the append of a record and the rewrite of its counter (or the
+  // counter was changed by hand): the library's count wins then, so that no record number is
+  // used twice, and the counter catches up with this store.
+  counterValue = wholeRecords(libraryText);
+  count = counterValue + 1;
+
   if (!appendDurably(libraryHost, formatLibraryRecord(count))) {
     reportFileFailure(libraryName);
     return false;
@@ -176,7 +160,7 @@ bool storeLibraryRecord(LibraryKind kind) {
 std::optional<LibraryLineTable> loadLibraryLines(LibraryKind kind, bool firstSentence) {
   const std::string& name = g_settings.paths.*libraryOf(kind).file;
   std::string bytes;
-  if (!readWhole(hostPath(name), bytes)) {
+  if (!readRegularFile(hostPath(name), bytes)) {
     reportFileFailure(name);
     return std::nullopt;
   }

@@ -35,7 +35,8 @@ struct LibraryRunState {
   // [LibraryKind]: the number of the record the run stored last in the library (0 before the
   // first store of the run). From 1000 on the run stores nothing more in that library.
   std::array<int, 3> count{};
-  // [LibraryKind]: the number last read from or written to the counter file.
+  // [LibraryKind]: the number of records the library held at the last store, then the number
+  // written to the counter file.
   std::array<int, 3> counterValue{};
   void reset() { *this = LibraryRunState{}; }
 };
@@ -48,10 +49,12 @@ extern LibraryRunState g_libraries;
 std::string formatLibraryRecord(int recordNumber);
 
 // Appends the current sentence to the library as its next record and rewrites the counter
-// file; prints the new count. Stores nothing once the run's count has reached 1000. The
-// knowledge file is emptied to "hello world" after its record 1001. Returns false when a file
-// cannot be opened or written: a console line names the file, and the run is to end with
-// status 1.
+// file; prints the new count. The counter file must be there; the record is numbered after the
+// library's whole records (its line ends by 55), so a counter left behind by a run that ended
+// between the two writes is mended at the next store. Stores nothing once the run's count has
+// reached 1000. The knowledge file is emptied to "hello world" after its record 1001. Returns
+// false when a file cannot be opened or written (a record that could not be written whole is
+// cut off again): a console line names the file, and the run is to end with status 1.
 bool storeLibraryRecord(LibraryKind kind);
 
 // The lines of a library for the question answering: entry k is the first word of a line (its

@@ -98,12 +98,14 @@ std::string cutSpokenSentence(bool trace) {
     traced();
     return text;
   }
-  // The earlier sentences end at the '$' of the previous sentence's last token.
+  // The earlier sentences end at the '$' of the previous sentence's last token: the sentence
+  // is cut from there, so a '0' among its own words stays (blanking the earlier text with '0'
+  // and deleting every '0' would take those too).
   const std::size_t i036 = static_cast<std::size_t>(run.i036);
   const int previousCount = i036 < run.p001.size() ? run.p001[i036] : 0;
   const std::size_t earlier = std::min(dollarPositionOf(run.lastTokenIndex - previousCount), text.size());
-  text.replace(0, earlier, earlier, '0');
-  for (char c : {'0', '@', '$'}) eraseCharacter(text, c);
+  text.erase(0, earlier);
+  for (char c : {'@', '$'}) eraseCharacter(text, c);
   return text;
 }
 

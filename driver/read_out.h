@@ -30,9 +30,10 @@ bool isBaBeiMarker(std::string_view token);
 ReadOutChoice chooseReadOut();
 
 // The plain text of the current sentence: the masked passage up to the '$' of the sentence's
-// last token, without '@' and '$' (and, in a later sentence, without the earlier sentences
-// and without every '0'). The deletions step over two-byte characters. With `trace`, the text
-// is printed after the copy and after each deletion of the first sentence.
+// last token, without '@' and '$' (and, in a later sentence, from the '$' of the previous
+// sentence's last token on, so without the earlier sentences). The deletions step over
+// two-byte characters. With `trace`, the text is printed after the copy and after each
+// deletion of the first sentence.
 std::string cutSpokenSentence(bool trace = false);
 
 // Reads the current sentence aloud as rule `rule` (1, 2, 3 or 5) of the choice says: cut into

@@ -21,28 +21,31 @@ constexpr int kDispatchRounds = 20;
 // from a slot.
 constexpr std::string_view kSentClasses = "rntsfvamqeyx";
 
-using E = SlotEcho;
 constexpr SlotDispatchMember kMembers[] = {
-    {kPredicate, 0, "", E::kSlotTextAfterV},
-    {kPredicate, 1, "", E::kSlotTextAfterRr},
-    {kPredicate, 2, "", E::kNone},
-    {kPredicate, 3, "", E::kPredicate0AfterOtherR},
-    {kPredicate, 4, "", E::kTokenScratchAfterNumber},
-    {kPredicate, 5, "", E::kTokenScratchAfterNumber},
-    {kPredicate, 6, "", E::kTokenScratchAfterNumber},
-    {kPredicate, 7, "", E::kTokenScratchAfterNumber},
-    {kAdverbial, 0, "", E::kNone},   {kAdverbial, 1, "ax", E::kNone},  {kAdverbial, 2, "ax", E::kNone},
-    {kAdverbial, 3, "ax", E::kNone}, {kAdverbial, 4, "ax", E::kNone},  {kAdverbial, 5, "ax", E::kNone},
-    {kAdverbial, 6, "ax", E::kNone}, {kAdverbial, 7, "ax", E::kNone},
-    {kComplement, 0, "", E::kNone},   {kComplement, 1, "ax", E::kNone}, {kComplement, 2, "ax", E::kNone},
-    {kComplement, 3, "ax", E::kNone}, {kComplement, 4, "ax", E::kNone}, {kComplement, 5, "ax", E::kNone},
-    {kComplement, 6, "ax", E::kNone}, {kComplement, 7, "ax", E::kNone},
-    {kSubject, 0, "", E::kNone},   {kSubject, 1, "ax", E::kNone}, {kSubject, 2, "ax", E::kNone},
-    {kSubject, 3, "ax", E::kNone}, {kSubject, 4, "ax", E::kNone}, {kSubject, 5, "ax", E::kNone},
-    {kSubject, 6, "ax", E::kNone}, {kSubject, 7, "ax", E::kNone},
-    {kObject, 0, "", E::kNone}, {kObject, 1, "", E::kNone}, {kObject, 2, "", E::kNone},
-    {kObject, 3, "", E::kNone}, {kObject, 4, "", E::kNone}, {kObject, 5, "", E::kNone},
-    {kObject, 6, "", E::kNone}, {kObject, 7, "rn", E::kNone},
+    {kPredicate, 0, "", SlotEcho::kSlotTextAfterV},
+    {kPredicate, 1, "", SlotEcho::kSlotTextAfterRr},
+    {kPredicate, 2, "", SlotEcho::kNone},
+    {kPredicate, 3, "", SlotEcho::kPredicate0AfterOtherR},
+    {kPredicate, 4, "", SlotEcho::kTokenScratchAfterNumber},
+    {kPredicate, 5, "", SlotEcho::kTokenScratchAfterNumber},
+    {kPredicate, 6, "", SlotEcho::kTokenScratchAfterNumber},
+    {kPredicate, 7, "", SlotEcho::kTokenScratchAfterNumber},
+    {kAdverbial, 0, "", SlotEcho::kNone},    {kAdverbial, 1, "ax", SlotEcho::kNone},
+    {kAdverbial, 2, "ax", SlotEcho::kNone},  {kAdverbial, 3, "ax", SlotEcho::kNone},
+    {kAdverbial, 4, "ax", SlotEcho::kNone},  {kAdverbial, 5, "ax", SlotEcho::kNone},
+    {kAdverbial, 6, "ax", SlotEcho::kNone},  {kAdverbial, 7, "ax", SlotEcho::kNone},
+    {kComplement, 0, "", SlotEcho::kNone},   {kComplement, 1, "ax", SlotEcho::kNone},
+    {kComplement, 2, "ax", SlotEcho::kNone}, {kComplement, 3, "ax", SlotEcho::kNone},
+    {kComplement, 4, "ax", SlotEcho::kNone}, {kComplement, 5, "ax", SlotEcho::kNone},
+    {kComplement, 6, "ax", SlotEcho::kNone}, {kComplement, 7, "ax", SlotEcho::kNone},
+    {kSubject, 0, "", SlotEcho::kNone},      {kSubject, 1, "ax", SlotEcho::kNone},
+    {kSubject, 2, "ax", SlotEcho::kNone},    {kSubject, 3, "ax", SlotEcho::kNone},
+    {kSubject, 4, "ax", SlotEcho::kNone},    {kSubject, 5, "ax", SlotEcho::kNone},
+    {kSubject, 6, "ax", SlotEcho::kNone},    {kSubject, 7, "ax", SlotEcho::kNone},
+    {kObject, 0, "", SlotEcho::kNone},       {kObject, 1, "", SlotEcho::kNone},
+    {kObject, 2, "", SlotEcho::kNone},       {kObject, 3, "", SlotEcho::kNone},
+    {kObject, 4, "", SlotEcho::kNone},       {kObject, 5, "", SlotEcho::kNone},
+    {kObject, 6, "", SlotEcho::kNone},       {kObject, 7, "rn", SlotEcho::kNone},
 };
 static_assert(std::size(kMembers) == 40);
 
@@ -51,12 +54,12 @@ const std::string* echoText(const SlotDispatchMember& member, std::string_view s
   const SentenceAnalysis& s = g_sentence;
   const bool first = g_run.firstSentence;
   switch (member.echo) {
-    case E::kNone: return nullptr;
-    case E::kSlotTextAfterV: return sentTag == "v" ? &slotText : nullptr;
-    case E::kSlotTextAfterRr: return sentTag == "rr" ? &slotText : nullptr;
-    case E::kPredicate0AfterOtherR:
+    case SlotEcho::kNone: return nullptr;
+    case SlotEcho::kSlotTextAfterV: return sentTag == "v" ? &slotText : nullptr;
+    case SlotEcho::kSlotTextAfterRr: return sentTag == "rr" ? &slotText : nullptr;
+    case SlotEcho::kPredicate0AfterOtherR:
       return first && sentTag.front() == 'r' && sentTag != "rr" ? &s.predicateToken[0] : nullptr;
-    case E::kTokenScratchAfterNumber:
+    case SlotEcho::kTokenScratchAfterNumber:
       return first && (sentTag == "mq" || sentTag == "m") ? &s.tokenScratch : nullptr;
   }
   return nullptr;

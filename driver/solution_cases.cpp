@@ -8,6 +8,7 @@
 
 #include "common/console.h"
 #include "common/text_utils.h"
+#include "driver/collocation_check.h"
 #include "driver/sentence_state.h"
 #include "driver/solutions.h"
 #include "driver/word_loop.h"
@@ -17,6 +18,8 @@
 namespace kesu {
 
 namespace {
+
+using enum CollocationKind;
 
 // ---- Tokens ----
 
@@ -83,7 +86,7 @@ Send byObjectTag(int tag, TokenRef token) {
 enum class PersonIndices { kNone, kShort, kFull };
 
 struct SolutionCase {
-  std::string_view name{};  // names the case's replay loop
+  ReplayLoop loop{};  // the case's replay loop
   bool (*selector)() = nullptr;
   bool (*requirement)() = nullptr;  // nullptr: none
   PersonIndices persons = PersonIndices::kNone;
@@ -98,77 +101,64 @@ struct SolutionCase {
 
 // ---- Reading the sentence ----
 
-const SentenceAnalysis& S() { return g_sentence; }
-const std::string& token(int component, int index) {
-  return (g_sentence.*slotMembersOf(component).token)[static_cast<std::size_t>(index)];
-}
-bool filled(int component, int index) { return !token(component, index).empty(); }
-const std::string& annotation(int component, int index) {
-  static const std::string kNone;
-  const ComponentSlotMembers& members = slotMembersOf(component);
-  if (index < 0 || index >= members.annotationSlots) return kNone;
-  return (g_sentence.*members.annotation)[static_cast<std::size_t>(index)];
-}
-// Main-clause error counts: subject-predicate, predicate-object, adverbial-predicate,
-// predicate-complement, attribute-object.
-int eSp() { return S().collocationErrorCounts[0][0]; }
-int ePo() { return S().collocationErrorCounts[0][1]; }
-int eAp() { return S().collocationErrorCounts[0][2]; }
-int ePc() { return S().collocationErrorCounts[0][3]; }
-int eAo() { return S().collocationErrorCounts[0][4]; }
-
-bool adverbial0Is(std::string_view marker) { return token(kAdverbial, 0) == marker; }
+bool adverbial0Is(std::string_view marker) { return slotToken(kAdverbial, 0) == marker; }
 bool adverbial1AnnotationIs(std::string_view a, std::string_view b = {}) {
-  const std::string& ann = annotation(kAdverbial, 1);
+  const std::string_view ann = slotAnnotation(kAdverbial, 1);
   return ann == a || (!b.empty() && ann == b);
 }
-bool secondAdverbialEmpty() { return annotation(kAdverbial, 1).empty(); }
-bool anyObject() { return filled(kObject, 0) || filled(kObject, 1) || filled(kObject, 2); }
-bool anyAttribute() { return filled(kAttribute, 0) || filled(kAttribute, 1); }
+bool secondAdverbialEmpty() { return slotAnnotation(kAdverbial, 1).empty(); }
+bool anyObject() { return slotFilled(kObject, 0) || slotFilled(kObject, 1) || slotFilled(kObject, 2); }
+bool anyAttribute() { return slotFilled(kAttribute, 0) || slotFilled(kAttribute, 1); }
 
 // ---- 把/被 sentences outside dialogue ----
 
 constexpr std::string_view kBei = "被_ss00500000pbei";
-const TokenRef kS = slot(kSubject, 0), kA = slot(kAdverbial, 1), kP = slot(kPredicate, 0);
+// The subject, the word behind the marker (the second adverbial) and the predicate.
+const TokenRef kSubjectToken0 = slot(kSubject, 0), kAdverbialToken1 = slot(kAdverbial, 1),
+               kPredicateToken0 = slot(kPredicate, 0);
 
 std::vector<SolutionCase> baBeiCases() {
-  const CopyRecipe s1 = digits(kS, 4, '0', '3'), a1 = digits(kA, 4, '0', '1');
+  // The subject becomes the main object, the agent behind 被 (or the word behind 让/叫) the
+  // main subject.
+  const CopyRecipe subjectAsObject = digits(kSubjectToken0, 4, '0', '3');
+  const CopyRecipe agentAsSubject = digits(kAdverbialToken1, 4, '0', '1');
   return {
-      {.name = "B1",
+      {.loop = ReplayLoop::kB1,
        .selector = [] { return adverbial0Is(kBei) && secondAdverbialEmpty(); },
-       .copies = {s1},
+       .copies = {subjectAsObject},
        .rounds = {send("n", copyOf(0)), send("n", literal("精灵_ss00100000n"))}},
-      {.name = "B2",
+      {.loop = ReplayLoop::kB2,
        .selector = [] { return adverbial0Is(kBei) && adverbial1AnnotationIs("_ss00500000rr"); },
-       .copies = {s1, a1},
+       .copies = {subjectAsObject, agentAsSubject},
        .rounds = {send("n", copyOf(0)), send("rr", copyOf(1))}},
-      {.name = "B3",
+      {.loop = ReplayLoop::kB3,
        .selector = [] { return adverbial0Is("让_ss00500000v") && adverbial1AnnotationIs("_ss00500000rr", "_ss00500000n"); },
-       .copies = {s1, a1},
+       .copies = {subjectAsObject, agentAsSubject},
        .rounds = {send("n", copyOf(0)), send("rr", copyOf(1))}},
-      {.name = "B4",
+      {.loop = ReplayLoop::kB4,
        .selector = [] { return adverbial0Is("叫_ss00500000v") && adverbial1AnnotationIs("_ss00500000rr", "_ss00500000n"); },
-       .copies = {s1, a1},
+       .copies = {subjectAsObject, agentAsSubject},
        .rounds = {send("n", copyOf(0)), send("rr", copyOf(1))}},
-      {.name = "B5",
+      {.loop = ReplayLoop::kB5,
        .selector =
            [] {
-             return adverbial0Is(kBei) && token(kAdverbial, 1) == "叫_ss00500000v" &&
-                    annotation(kPredicate, 0) == "_ss00200001vf";
+             return adverbial0Is(kBei) && slotToken(kAdverbial, 1) == "叫_ss00500000v" &&
+                    slotAnnotation(kPredicate, 0) == "_ss00200001vf";
            },
-       .copies = {rewrite(kS, "s0010", "s0031"), rewrite(kP, "s0020", "s0032"), rewrite(kA, "s005", "s002")},
+       .copies = {rewrite(kSubjectToken0, "s0010", "s0031"), rewrite(kPredicateToken0, "s0020", "s0032"),
+                  rewrite(kAdverbialToken1, "s005", "s002")},
        .tags = {{kSubject, 0}, {kAdverbial, 1}},
        .passes = {send("vf", copyOf(1)), {{1, "v", "v", copyOf(2)}, {1, "vf", "vf", copyOf(2)}}},
        .rounds = {send("n", literal("精灵_ss00100000n")), byTagRrN(0, copyOf(0))}},
-      {.name = "B6",
+      {.loop = ReplayLoop::kB6,
        .selector =
            [] {
              return adverbial0Is("把_ss00500000pba") && adverbial1AnnotationIs("_ss00500000n") &&
-                    annotation(kObject, 0).empty();
+                    slotAnnotation(kObject, 0).empty();
            },
-       .copies = {rewrite(kA, "s005", "s003")},
+       .copies = {rewrite(kAdverbialToken1, "s005", "s003")},
        .tags = {{kSubject, 0}},
-       .rounds = {byTagRrN(0, kS), send("n", copyOf(0))}},
+       .rounds = {byTagRrN(0, kSubjectToken0), send("n", copyOf(0))}},
   };
 }
 
@@ -176,41 +166,60 @@ std::vector<SolutionCase> baBeiCases() {
 
 std::vector<SolutionCase> oneWordCases() {
   return {
-      {.name = "W-subject",
-       .selector = [] { return filled(kSubject, 0); },
-       .copies = {rewrite(kS, "s201", "s001")},
+      {.loop = ReplayLoop::kOneWordSubject,
+       .selector = [] { return slotFilled(kSubject, 0); },
+       .copies = {rewrite(kSubjectToken0, "s201", "s001")},
        .tags = {{kSubject, 0}},
        .passes = {send("v", placeholder())},
        .rounds = {byTagRrN(0, copyOf(0))}},
-      {.name = "W-predicate",
-       .selector = [] { return filled(kPredicate, 0); },
-       .copies = {digits(kP, 3, '0', '0')},
+      {.loop = ReplayLoop::kOneWordPredicate,
+       .selector = [] { return slotFilled(kPredicate, 0); },
+       .copies = {digits(kPredicateToken0, 3, '0', '0')},
        .tags = {{kPredicate, 0}},
        .passes = {{{0, "v", "v", copyOf(0)}, {0, "vf", "vf", copyOf(0)}}},
        .rounds = {send("n", sprite())}},
-      {.name = "W-adverbial",
-       .selector = [] { return filled(kAdverbial, 0); },
+      {.loop = ReplayLoop::kOneWordAdverbial,
+       .selector = [] { return slotFilled(kAdverbial, 0); },
        .copies = {digits(slot(kAdverbial, 0), 3, '0', '0'), digits(copyOf(0), 4, '0', '2')},
        .tags = {{kAdverbial, 0}},
        .passes = {{{0, "adj", "adj", copyOf(1)}, {0, "vf", "vf", copyOf(1)}}},
        .rounds = {send("n", sprite())}},
-      {.name = "W-attribute",
-       .selector = [] { return filled(kAttribute, 0); },
+      {.loop = ReplayLoop::kOneWordAttribute,
+       .selector = [] { return slotFilled(kAttribute, 0); },
        .copies = {digits(slot(kAttribute, 0), 3, '0', '0'), digits(copyOf(0), 4, '0', '1'),
                   digits(copyOf(0), 4, '0', '2')},
        .tags = {{kAttribute, 0}},
        .passes = {{{0, "rr n", "v", placeholder()}, {0, "mq", "mq", copyOf(2)}, {0, "adj", "adj", copyOf(2)}}},
        .rounds = {{{0, "rr", "rr", copyOf(1)}, {0, "n", "n", copyOf(1)}, {-1, {}, "n", sprite()}}}},
-      {.name = "W-object",
-       .selector = [] { return filled(kObject, 0); },
+      {.loop = ReplayLoop::kOneWordObject,
+       .selector = [] { return slotFilled(kObject, 0); },
        .copies = {digits(slot(kObject, 0), 3, '0', '0')},
        .tags = {{kObject, 0}},
        .rounds = {send("v", placeholder()), byTagRrN(0, copyOf(0))}},
-      {.name = "W-complement", .selector = [] { return filled(kComplement, 0); }},
+      {.loop = ReplayLoop::kOneWordComplement, .selector = [] { return slotFilled(kComplement, 0); }},
   };
 }
 
 // ---- Sentences without subject and independent phrases, outside dialogue ----
+
+// The selectors that the subjectless cases in and outside dialogue share.
+// Predicate slot 1 or 2 filled; object, attribute, adverbial and complement slot 0 empty.
+bool serialPredicatesOnly() {
+  return (slotFilled(kPredicate, 1) || slotFilled(kPredicate, 2)) && !slotFilled(kObject, 0) &&
+         !slotFilled(kAttribute, 0) && !slotFilled(kAdverbial, 0) && !slotFilled(kComplement, 0);
+}
+bool objectsWithAttributes() { return anyObject() && anyAttribute(); }
+// Adverbial slot 0 filled; object, attribute and complement slot 0 empty.
+bool adverbialWithoutObject() {
+  return !slotFilled(kObject, 0) && !slotFilled(kAttribute, 0) && slotFilled(kAdverbial, 0) &&
+         !slotFilled(kComplement, 0);
+}
+// Complement slot 0 or 1 filled; attribute, object and adverbial slot 0 empty.
+bool complementsOnly() {
+  return (slotFilled(kComplement, 0) || slotFilled(kComplement, 1)) && !slotFilled(kAttribute, 0) &&
+         !slotFilled(kObject, 0) && !slotFilled(kAdverbial, 0);
+}
+bool adverbialAndComplement() { return slotFilled(kAdverbial, 0) && slotFilled(kComplement, 0); }
 
 const TagRef kObjectTag0{kObject, 0}, kObjectTag1{kObject, 1, true};
 
@@ -221,38 +230,27 @@ std::vector<SolutionCase> subjectlessCases() {
   std::vector<Send> s3Rounds = {send("n", sprite())};
   s3Rounds.insert(s3Rounds.end(), objects.begin(), objects.end());
   return {
-      {.name = "S1",
-       .selector =
-           [] {
-             return (filled(kPredicate, 1) || filled(kPredicate, 2)) && !filled(kObject, 0) && !filled(kAttribute, 0) &&
-                    !filled(kAdverbial, 0) && !filled(kComplement, 0);
-           },
+      {.loop = ReplayLoop::kS1,
+       .selector = serialPredicatesOnly,
        .rounds = {send("n", sprite())},
        .goesOn = true},
-      {.name = "S2",
-       .selector = [] { return anyObject() || filled(kPredicate, 1) || filled(kPredicate, 2); },
+      {.loop = ReplayLoop::kS2,
+       .selector = [] { return anyObject() || slotFilled(kPredicate, 1) || slotFilled(kPredicate, 2); },
        .tags = {kObjectTag0, kObjectTag1},
        .rounds = s2Rounds,
        .goesOn = true},
-      {.name = "S3",
-       .selector = [] { return anyObject() && anyAttribute(); },
+      {.loop = ReplayLoop::kS3,
+       .selector = objectsWithAttributes,
        .tags = {kObjectTag0, kObjectTag1},
        .rounds = s3Rounds},
-      {.name = "S4",
-       .selector =
-           [] {
-             return !filled(kObject, 0) && !filled(kAttribute, 0) && filled(kAdverbial, 0) && !filled(kComplement, 0);
-           },
+      {.loop = ReplayLoop::kS4,
+       .selector = adverbialWithoutObject,
        .rounds = {send("n", sprite())}},
-      {.name = "S5",
-       .selector =
-           [] {
-             return (filled(kComplement, 0) || filled(kComplement, 1)) && !filled(kAttribute, 0) && !filled(kObject, 0) &&
-                    !filled(kAdverbial, 0);
-           },
+      {.loop = ReplayLoop::kS5,
+       .selector = complementsOnly,
        .rounds = {send("n", sprite())}},
-      {.name = "S6",
-       .selector = [] { return filled(kAdverbial, 0) && filled(kComplement, 0); },
+      {.loop = ReplayLoop::kS6,
+       .selector = adverbialAndComplement,
        .rounds = {send("n", literal("精灵_ss00100000n"))}},
   };
 }
@@ -268,40 +266,40 @@ std::vector<Send> modifierRounds(int component) {
 
 bool onlyComponentFilled(int component) {
   for (int c : {kSubject, kObject, kAttribute, kAdverbial, kComplement})
-    if (c != component && filled(c, 0)) return false;
-  return filled(component, 0) && filled(component, 1);
+    if (c != component && slotFilled(c, 0)) return false;
+  return slotFilled(component, 0) && slotFilled(component, 1);
 }
 
 std::vector<SolutionCase> independentPhraseCases() {
-  const TokenRef t0 = slot(kAttribute, 0), t1 = slot(kAttribute, 1);
-  const TokenRef d0 = slot(kAdverbial, 0), d1 = slot(kAdverbial, 1);
+  const TokenRef attribute0 = slot(kAttribute, 0), attribute1 = slot(kAttribute, 1);
+  const TokenRef adverbial0 = slot(kAdverbial, 0), adverbial1 = slot(kAdverbial, 1);
   return {
-      {.name = "P1",
+      {.loop = ReplayLoop::kP1,
        .selector = [] { return onlyComponentFilled(kAttribute); },
        .tags = {{kAttribute, 0}, {kAttribute, 1}},
        .passes = {{{0, "rr n m", "v", placeholder()},
                    {1, "rr n q", "v", placeholder()},
-                   {0, "mq", "mq", t0},
-                   {0, "adj", "adj", t0},
-                   {0, "q", "q", t0},
-                   {1, "m", "m", t1}}},
+                   {0, "mq", "mq", attribute0},
+                   {0, "adj", "adj", attribute0},
+                   {0, "q", "q", attribute0},
+                   {1, "m", "m", attribute1}}},
        .rounds = modifierRounds(kAttribute)},
-      {.name = "P2",
+      {.loop = ReplayLoop::kP2,
        .selector = [] { return onlyComponentFilled(kAdverbial); },
        .tags = {{kAdverbial, 0}, {kAdverbial, 1}},
        .passes = {{{0, "rr n p", "v", placeholder()},
                    {1, "rr n f r", "v", placeholder()},
-                   {0, "mq", "mq", d0},
-                   {0, "adj", "adj", d0},
-                   {0, "f", "f", d0},
-                   {1, "p", "p", d1}}},
+                   {0, "mq", "mq", adverbial0},
+                   {0, "adj", "adj", adverbial0},
+                   {0, "f", "f", adverbial0},
+                   {1, "p", "p", adverbial1}}},
        .rounds = modifierRounds(kAdverbial)},
-      {.name = "P3",
+      {.loop = ReplayLoop::kP3,
        .selector = [] { return onlyComponentFilled(kComplement); },
        .beforeLoopGate =
            [] {
-             return token(kComplement, 0) == "很_ss00600000d" &&
-                    token(kComplement, 1) == (g_run.firstSentence ? "多_ss00600000ad" : "多_ss00600000adj");
+             return slotToken(kComplement, 0) == "很_ss00600000d" &&
+                    slotToken(kComplement, 1) == (g_run.firstSentence ? "多_ss00600000ad" : "多_ss00600000adj");
            },
        .beforeLoop = {send("v", placeholder())},
        .rounds = {send("n", sprite())},
@@ -311,105 +309,119 @@ std::vector<SolutionCase> independentPhraseCases() {
 
 // ---- 把/被 sentences in dialogue ----
 
-constexpr std::string_view kLabel = "----------wdj12[]--23------------------";
+constexpr std::string_view kPersonIndexTrace = "----------wdj12[]--23------------------";
 
-bool improperAdverbialOnly() { return eAp() > 0 && eSp() == 0 && ePc() == 0; }
-bool improperAdverbialAndSubject() { return eAp() > 0 && eSp() > 0 && ePc() == 0; }
-bool d1Selector() { return adverbial0Is("被_ss00500700pbei") && secondAdverbialEmpty(); }
-bool d5Marker() { return adverbial0Is("把_ss00500600pba") && !secondAdverbialEmpty(); }
+// The main clause's improper pairs: adverbial-predicate, but neither subject-predicate nor
+// predicate-complement; or adverbial-predicate and subject-predicate, but not
+// predicate-complement.
+bool improperAdverbialOnly() {
+  return collocationErrorCount(kAdverbialPredicate) > 0 && collocationErrorCount(kSubjectPredicate) == 0 &&
+         collocationErrorCount(kPredicateComplement) == 0;
+}
+bool improperAdverbialAndSubject() {
+  return collocationErrorCount(kAdverbialPredicate) > 0 && collocationErrorCount(kSubjectPredicate) > 0 &&
+         collocationErrorCount(kPredicateComplement) == 0;
+}
+bool beiWithoutAgentMood7() { return adverbial0Is("被_ss00500700pbei") && secondAdverbialEmpty(); }
+bool baWithObjectMood6() { return adverbial0Is("把_ss00500600pba") && !secondAdverbialEmpty(); }
 
 std::vector<SolutionCase> dialogueBaBeiCases() {
   const TagRef subjectTag{kSubject, 0}, adverbialTag{kAdverbial, 1};
-  const CopyRecipe s1 = digits(kS, 4, '0', '3'), a1 = digits(kA, 4, '0', '1'), o3 = rewrite(kA, "s005", "s003");
+  const CopyRecipe subjectAsObject = digits(kSubjectToken0, 4, '0', '3');
+  const CopyRecipe agentAsSubject = digits(kAdverbialToken1, 4, '0', '1');
+  // The word behind 把 becomes the main object.
+  const CopyRecipe adverbialAsObject = rewrite(kAdverbialToken1, "s005", "s003");
   return {
-      {.name = "D1a",
-       .selector = d1Selector,
+      {.loop = ReplayLoop::kD1a,
+       .selector = beiWithoutAgentMood7,
        .requirement =
            [] {
-             return improperAdverbialOnly() && token(kPredicate, 0) == "叫_ss00200700v" &&
-                    token(kPredicate, 1) == "过来_ss00200701v" && !filled(kObject, 0);
+             return improperAdverbialOnly() && slotToken(kPredicate, 0) == "叫_ss00200700v" &&
+                    slotToken(kPredicate, 1) == "过来_ss00200701v" && !slotFilled(kObject, 0);
            },
        .persons = PersonIndices::kFull,
-       .copies = {digits(kS, 5, '3', '1')},
+       .copies = {digits(kSubjectToken0, 5, '3', '1')},
        .tags = {subjectTag},
        .passes = {send("v", literal("叫_ss00200700v")), send("v", literal("过来_ss00320701v"))},
        .rounds = {send("n", literal("精灵_ss00100700n")), byTagRrN(0, copyOf(0))}},
-      {.name = "D1b",
-       .selector = d1Selector,
+      {.loop = ReplayLoop::kD1b,
+       .selector = beiWithoutAgentMood7,
        .requirement =
            [] {
-             return improperAdverbialAndSubject() && filled(kPredicate, 0) && filled(kPredicate, 1) && !filled(kObject, 0);
+             return improperAdverbialAndSubject() && slotFilled(kPredicate, 0) && slotFilled(kPredicate, 1) &&
+                    !slotFilled(kObject, 0);
            },
        .persons = PersonIndices::kFull,
-       .labelFirst = kLabel,
-       .labelLater = kLabel,
-       .copies = {s1},
+       .labelFirst = kPersonIndexTrace,
+       .labelLater = kPersonIndexTrace,
+       .copies = {subjectAsObject},
        .tags = {subjectTag},
        .rounds = {send("n", literal("精灵_ss00100700n")), byTagRrN(0, copyOf(0))}},
-      {.name = "D1c",
-       .selector = d1Selector,
-       .requirement = [] { return improperAdverbialAndSubject() && filled(kPredicate, 0) && !filled(kObject, 0); },
+      {.loop = ReplayLoop::kD1c,
+       .selector = beiWithoutAgentMood7,
+       .requirement = [] { return improperAdverbialAndSubject() && slotFilled(kPredicate, 0) && !slotFilled(kObject, 0); },
        .persons = PersonIndices::kFull,
-       .labelFirst = kLabel,
-       .labelLater = kLabel,
-       .copies = {s1},
+       .labelFirst = kPersonIndexTrace,
+       .labelLater = kPersonIndexTrace,
+       .copies = {subjectAsObject},
        .tags = {subjectTag},
        .rounds = {send("n", literal("精灵_ss00100700n")), byTagRrN(0, copyOf(0))}},
-      {.name = "D2",
+      {.loop = ReplayLoop::kD2,
        .selector = [] { return adverbial0Is("被_ss00500400pbei") && secondAdverbialEmpty(); },
        .requirement =
            [] {
-             return improperAdverbialAndSubject() && filled(kPredicate, 0) && filled(kPredicate, 1) && !filled(kObject, 0);
+             return improperAdverbialAndSubject() && slotFilled(kPredicate, 0) && slotFilled(kPredicate, 1) &&
+                    !slotFilled(kObject, 0);
            },
        .persons = PersonIndices::kShort,
-       .labelFirst = kLabel,
+       .labelFirst = kPersonIndexTrace,
        .labelLater = "----wdj12[]--23---------",
-       .copies = {s1},
+       .copies = {subjectAsObject},
        .tags = {subjectTag},
        .rounds = {send("n", literal("精灵_ss00100400n")), byTagRrN(0, copyOf(0))}},
-      {.name = "D3",
+      {.loop = ReplayLoop::kD3,
        .selector = [] { return adverbial0Is("被_ss00500500pbei") && secondAdverbialEmpty(); },
-       .requirement = [] { return improperAdverbialAndSubject() && filled(kPredicate, 0) && !filled(kObject, 0); },
+       .requirement = [] { return improperAdverbialAndSubject() && slotFilled(kPredicate, 0) && !slotFilled(kObject, 0); },
        .persons = PersonIndices::kShort,
-       .labelFirst = kLabel,
+       .labelFirst = kPersonIndexTrace,
        .labelLater = "----------wdj12[]--23------",
-       .copies = {s1},
+       .copies = {subjectAsObject},
        .tags = {subjectTag},
        .rounds = {send("n", literal("精灵_ss00100500n")), byTagRrN(0, copyOf(0))}},
-      {.name = "D4",
+      {.loop = ReplayLoop::kD4,
        .selector = [] { return adverbial0Is("被_ss00500600pbei") && secondAdverbialEmpty(); },
-       .copies = {s1},
+       .copies = {subjectAsObject},
        .rounds = {send("n", copyOf(0)), send("n", literal("精灵_ss00100600n"))}},
-      {.name = "D5a",
-       .selector = [] { return d5Marker() && filled(kSubject, 0); },
-       .requirement = [] { return improperAdverbialOnly() && filled(kPredicate, 0) && !filled(kObject, 0); },
+      {.loop = ReplayLoop::kD5a,
+       .selector = [] { return baWithObjectMood6() && slotFilled(kSubject, 0); },
+       .requirement = [] { return improperAdverbialOnly() && slotFilled(kPredicate, 0) && !slotFilled(kObject, 0); },
        .persons = PersonIndices::kShort,
-       .labelFirst = kLabel,
-       .labelLater = kLabel,
-       .copies = {o3},
+       .labelFirst = kPersonIndexTrace,
+       .labelLater = kPersonIndexTrace,
+       .copies = {adverbialAsObject},
        .tags = {subjectTag, adverbialTag},
        .beforeLoop = {send("pba", literal("把_ss00500600pba"))},
-       .rounds = {byTagRrN(0, kS), {{1, "v", "rr", copyOf(0)}, {1, "n", "n", copyOf(0)}}}},
-      {.name = "D5b",
-       .selector = [] { return d5Marker() && !filled(kSubject, 0); },
-       .copies = {o3},
+       .rounds = {byTagRrN(0, kSubjectToken0), {{1, "v", "rr", copyOf(0)}, {1, "n", "n", copyOf(0)}}}},
+      {.loop = ReplayLoop::kD5b,
+       .selector = [] { return baWithObjectMood6() && !slotFilled(kSubject, 0); },
+       .copies = {adverbialAsObject},
        .tags = {adverbialTag},
        .beforeLoop = {send("pba", literal("把_ss00500600pba"))},
        .rounds = {send("n", sprite()), {{0, "n", "n", copyOf(0)}}}},
-      {.name = "D6",
+      {.loop = ReplayLoop::kD6,
        .selector = [] { return adverbial0Is("让_ss00500700v") && adverbial1AnnotationIs("_ss00500700rr", "_ss00500700n"); },
-       .copies = {s1, a1},
+       .copies = {subjectAsObject, agentAsSubject},
        .rounds = {send("n", copyOf(0)), send("rr", copyOf(1))}},
-      {.name = "D7",
+      {.loop = ReplayLoop::kD7,
        .selector = [] { return adverbial0Is("让_ss00500500v") && adverbial1AnnotationIs("_ss00500500rr", "_ss00500500n"); },
        .requirement =
            [] {
-             return improperAdverbialAndSubject() && filled(kPredicate, 0) && !filled(kPredicate, 1) &&
-                    !filled(kObject, 0);
+             return improperAdverbialAndSubject() && slotFilled(kPredicate, 0) && !slotFilled(kPredicate, 1) &&
+                    !slotFilled(kObject, 0);
            },
        .persons = PersonIndices::kShort,
-       .labelFirst = kLabel,
-       .copies = {a1, s1},
+       .labelFirst = kPersonIndexTrace,
+       .copies = {agentAsSubject, subjectAsObject},
        .tags = {subjectTag, adverbialTag},
        .rounds = {{{1, "rr", "rr", copyOf(0)}, {1, "n", "n", copyOf(0)}}, byTagRrN(0, copyOf(1))}},
   };
@@ -418,54 +430,49 @@ std::vector<SolutionCase> dialogueBaBeiCases() {
 // ---- Sentences without subject in dialogue ----
 
 std::vector<SolutionCase> dialogueSubjectlessCases() {
-  const TokenRef o0 = slot(kObject, 0), o1 = slot(kObject, 1), t0 = slot(kAttribute, 0), t1 = slot(kAttribute, 1);
-  const CopyRecipe p1 = digits(kP, 3, '0', '0');
+  const TokenRef object0 = slot(kObject, 0), object1 = slot(kObject, 1);
+  const TokenRef attribute0 = slot(kAttribute, 0), attribute1 = slot(kAttribute, 1);
+  // The predicate with digits d1 d2 cleared: a predicate of a one-clause sentence.
+  const CopyRecipe predicateOfMainClause = digits(kPredicateToken0, 3, '0', '0');
   return {
-      {.name = "T1",
-       .selector = [] { return anyObject() && anyAttribute(); },
-       .requirement = [] { return ePo() == 0 && eAo() == 0; },
+      {.loop = ReplayLoop::kT1,
+       .selector = objectsWithAttributes,
+       .requirement =
+           [] { return collocationErrorCount(kPredicateObject) == 0 && collocationErrorCount(kAttributeObject) == 0; },
        .tags = {kObjectTag0, kObjectTag1, {kAttribute, 0}, {kAttribute, 1, true}},
-       .beforeLoop = {byObjectTag(0, o0), byObjectTag(1, o1), byObjectTag(2, t0), byObjectTag(3, t1),
-                      byObjectTag(2, t0), byObjectTag(3, t1)},
-       .rounds = {send("n", sprite()), byObjectTag(2, t0), byObjectTag(3, t1), byObjectTag(0, o0),
-                  byObjectTag(1, o1)}},
-      {.name = "T2",
-       .selector =
-           [] {
-             return (filled(kPredicate, 1) || filled(kPredicate, 2)) && !filled(kObject, 0) && !filled(kAttribute, 0) &&
-                    !filled(kAdverbial, 0) && !filled(kComplement, 0);
-           },
+       .beforeLoop = {byObjectTag(0, object0), byObjectTag(1, object1), byObjectTag(2, attribute0),
+                      byObjectTag(3, attribute1), byObjectTag(2, attribute0), byObjectTag(3, attribute1)},
+       .rounds = {send("n", sprite()), byObjectTag(2, attribute0), byObjectTag(3, attribute1), byObjectTag(0, object0),
+                  byObjectTag(1, object1)}},
+      {.loop = ReplayLoop::kT2,
+       .selector = serialPredicatesOnly,
        .rounds = {send("n", sprite())}},
-      {.name = "T3",
-       .selector = [] { return anyObject() || (filled(kPredicate, 1) && filled(kPredicate, 2)); },
-       .requirement = [] { return ePo() == 0; },
+      {.loop = ReplayLoop::kT3,
+       .selector = [] { return anyObject() || (slotFilled(kPredicate, 1) && slotFilled(kPredicate, 2)); },
+       .requirement = [] { return collocationErrorCount(kPredicateObject) == 0; },
        .tags = {kObjectTag0, kObjectTag1},
-       .passes = {byObjectTag(0, o0), byObjectTag(1, o1)},
-       .rounds = {send("n", sprite()), byObjectTag(0, o0), byObjectTag(1, o1)}},
-      {.name = "T4",
-       .selector =
-           [] {
-             return !filled(kObject, 0) && !filled(kAttribute, 0) && filled(kAdverbial, 0) && !filled(kComplement, 0);
-           },
-       .requirement = [] { return eAp() == 0; },
-       .copies = {p1},
+       .passes = {byObjectTag(0, object0), byObjectTag(1, object1)},
+       .rounds = {send("n", sprite()), byObjectTag(0, object0), byObjectTag(1, object1)}},
+      {.loop = ReplayLoop::kT4,
+       .selector = adverbialWithoutObject,
+       .requirement = [] { return collocationErrorCount(kAdverbialPredicate) == 0; },
+       .copies = {predicateOfMainClause},
        .passes = {send("v", copyOf(0))},
        .rounds = {send("n", sprite())}},
-      {.name = "T5",
-       .selector =
-           [] {
-             return (filled(kComplement, 0) || filled(kComplement, 1)) && !filled(kAttribute, 0) && !filled(kObject, 0) &&
-                    !filled(kAdverbial, 0);
-           },
-       .requirement = [] { return ePc() == 0; },
-       .copies = {p1},
+      {.loop = ReplayLoop::kT5,
+       .selector = complementsOnly,
+       .requirement = [] { return collocationErrorCount(kPredicateComplement) == 0; },
+       .copies = {predicateOfMainClause},
        .tags = {{kPredicate, 0}},
        .passes = {{{0, "v", "v", copyOf(0)}, {0, "rr", "rr", copyOf(0)}, {0, "adj", "ad", copyOf(0)},
                    {0, "m", "m", copyOf(0)}}},
        .rounds = {send("n", sprite())}},
-      {.name = "T6",
-       .selector = [] { return filled(kAdverbial, 0) && filled(kComplement, 0); },
-       .requirement = [] { return ePc() == 0 && eAp() == 0; },
+      {.loop = ReplayLoop::kT6,
+       .selector = adverbialAndComplement,
+       .requirement =
+           [] {
+             return collocationErrorCount(kPredicateComplement) == 0 && collocationErrorCount(kAdverbialPredicate) == 0;
+           },
        .rounds = {send("n", sprite())}},
   };
 }
@@ -487,17 +494,17 @@ struct CaseRun {
 
 std::optional<std::string> resolve(const TokenRef& ref, const CaseRun& run) {
   switch (ref.source) {
-    case Source::kSlot: return token(ref.component, ref.index);
+    case Source::kSlot: return slotToken(ref.component, ref.index);
     case Source::kCopy:
       return ref.index < static_cast<int>(run.copies.size()) ? run.copies[static_cast<std::size_t>(ref.index)]
                                                             : std::string();
     case Source::kLiteral: return std::string(ref.literal);
     case Source::kSprite: {
-      std::string t = spriteOfMood(S().carriedMood);
+      std::string t = spriteOfMood(g_sentence.carriedMood);
       return t.empty() ? std::nullopt : std::optional<std::string>(t);
     }
     case Source::kPlaceholder: {
-      std::string t = placeholderPredicateOfMood(S().carriedMood);
+      std::string t = placeholderPredicateOfMood(g_sentence.carriedMood);
       return t.empty() ? std::nullopt : std::optional<std::string>(t);
     }
   }
@@ -545,12 +552,12 @@ void runCase(const SolutionCase& c) {
       run.copies.push_back(std::move(replaceAllInPlace(from, recipe.pattern, recipe.replacement)));
   }
   for (const TagRef& ref : c.tags)
-    run.tags.push_back(ref.onlyWhenFilled && !filled(ref.component, ref.slot)
+    run.tags.push_back(ref.onlyWhenFilled && !slotFilled(ref.component, ref.slot)
                            ? std::string()
-                           : annotationTag(annotation(ref.component, ref.slot)));
+                           : annotationTag(slotAnnotation(ref.component, ref.slot)));
 
   if (c.beforeLoopGate == nullptr || c.beforeLoopGate()) sendAll(c.beforeLoop, run);
-  int& countdown = g_solutions.countdown(c.name, first);
+  int& countdown = g_solutions.countdown(c.loop, first);
   runReplayLoop(
       countdown, [&] { sendAll(c.passes, run); }, [&] { sendAll(c.rounds, run); }, c.withPasses);
 }

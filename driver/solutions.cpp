@@ -96,10 +96,9 @@ int lastDollarPosition() {
 
 }  // namespace
 
-int& SolutionRunState::countdown(std::string_view name, bool firstSentence) {
-  auto it = countdowns.find(name);
-  if (it == countdowns.end()) it = countdowns.emplace(std::string(name), std::array<int, 2>{kReplayRounds, kReplayRounds}).first;
-  return it->second[firstSentence ? 0 : 1];
+int& SolutionRunState::countdown(ReplayLoop loop, bool firstSentence) {
+  ReplayCountdowns& loopCountdowns = countdowns[static_cast<std::size_t>(loop)];
+  return firstSentence ? loopCountdowns.firstSentence : loopCountdowns.laterSentences;
 }
 
 void SolutionRunState::reset() { *this = SolutionRunState{}; }

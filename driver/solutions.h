@@ -13,7 +13,6 @@
 
 #include <array>
 #include <functional>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +32,31 @@ enum class SolutionExit {
 // Every replay loop starts with this many rounds for the whole run of its pipeline copy.
 inline constexpr int kReplayRounds = 20;
 
+// The replay loops, each with a countdown of its own: one per case of the six solutions
+// (named as the cases are) and one per command replay of the dialogue handling.
+enum class ReplayLoop {
+  // 把/被 sentences outside dialogue.
+  kB1, kB2, kB3, kB4, kB5, kB6,
+  // One-word sentences, by the filled slot.
+  kOneWordSubject, kOneWordPredicate, kOneWordAdverbial, kOneWordAttribute, kOneWordObject, kOneWordComplement,
+  // Sentences without subject outside dialogue, and independent phrases.
+  kS1, kS2, kS3, kS4, kS5, kS6,
+  kP1, kP2, kP3,
+  // 把/被 sentences in dialogue.
+  kD1a, kD1b, kD1c, kD2, kD3, kD4, kD5a, kD5b, kD6, kD7,
+  // Sentences without subject in dialogue.
+  kT1, kT2, kT3, kT4, kT5, kT6,
+  // The command replays (dialogue.h: CommandVariant).
+  kCommandBaBei, kCommandSubjectless, kCommandVirtual,
+};
+inline constexpr int kReplayLoopCount = static_cast<int>(ReplayLoop::kCommandVirtual) + 1;
+
+// The replayCountdown of one replay loop in each copy of the pipeline.
+struct ReplayCountdowns {
+  int firstSentence = kReplayRounds;   // the copy of sentence 0
+  int laterSentences = kReplayRounds;  // the copy of the later sentences
+};
+
 // What the solutions keep for the run.
 struct SolutionRunState {
   // g_sentenceText: the passage (annotations included) from its start up to, not including,
@@ -40,18 +64,18 @@ struct SolutionRunState {
   std::string sentenceText;
   // sentenceLengths[i036]: the length of sentenceText for sentence i036.
   std::vector<int> sentenceLengths;
-  // replayCountdown of every replay loop: [loop name][0 for the copy of sentence 0, 1 for the
-  // copy of the later sentences]. Created at 20 on first use, never restored.
-  std::map<std::string, std::array<int, 2>, std::less<>> countdowns;
+  // The countdowns of every replay loop, indexed by ReplayLoop: they start at 20 and are
+  // never restored.
+  std::array<ReplayCountdowns, kReplayLoopCount> countdowns{};
   // g_subjectPersonIndex0-3 and g_objectPersonIndex0-3: the named-person index of the main
   // subjects and objects, recorded by the dialogue 把/被 cases and the questions.
   std::array<int, 4> subjectPersonIndex{}, objectPersonIndex{};
   // The exit the solutions stage took for the current sentence.
   SolutionExit exit = SolutionExit::kEndSentence;
 
-  // The countdown of loop `name` in the copy of the pipeline that handles the current sentence
+  // The countdown of `loop` in the copy of the pipeline that handles the current sentence
   // (first: sentence 0).
-  int& countdown(std::string_view name, bool firstSentence);
+  int& countdown(ReplayLoop loop, bool firstSentence);
   // Back to the state at start-up.
   void reset();
 };

@@ -9,7 +9,7 @@ namespace kesu {
 
 namespace {
 
-using S = SentenceAnalysis;
+using Sentence = SentenceAnalysis;
 
 // Byte range [from, to) of `text`, empty where the range is empty or outside the text.
 std::string slice(const std::string& text, long from, long to) {
@@ -28,22 +28,36 @@ int digitAt(const std::string& codeText, std::size_t k) {
 }  // namespace
 
 const std::array<ComponentSlotMembers, 6> componentFilingOrder = {{
-    {kSubject, &S::subjectSlotCount, &S::subjectToken, &S::subjectWord, &S::embeddedSubjectWord, &S::subjectAnnotation, 1},
-    {kObject, &S::objectSlotCount, &S::objectToken, &S::objectWord, &S::embeddedObjectWord, &S::objectAnnotation, 2},
-    {kAttribute, &S::attributeSlotCount, &S::attributeToken, &S::attributeWord, &S::embeddedAttributeWord,
-     &S::attributeAnnotation, 2},
-    {kAdverbial, &S::adverbialSlotCount, &S::adverbialToken, &S::adverbialWord, &S::embeddedAdverbialWord,
-     &S::adverbialAnnotation, 2},
-    {kComplement, &S::complementSlotCount, &S::complementToken, &S::complementWord, &S::embeddedComplementWord,
-     &S::complementAnnotation, 2},
-    {kPredicate, &S::predicateSlotCount, &S::predicateToken, &S::predicateWord, &S::embeddedPredicateWord,
-     &S::predicateAnnotation, 2},
+    {kSubject, &Sentence::subjectSlotCount, &Sentence::subjectToken, &Sentence::subjectWord,
+     &Sentence::embeddedSubjectWord, &Sentence::subjectAnnotation, 1},
+    {kObject, &Sentence::objectSlotCount, &Sentence::objectToken, &Sentence::objectWord, &Sentence::embeddedObjectWord,
+     &Sentence::objectAnnotation, 2},
+    {kAttribute, &Sentence::attributeSlotCount, &Sentence::attributeToken, &Sentence::attributeWord,
+     &Sentence::embeddedAttributeWord, &Sentence::attributeAnnotation, 2},
+    {kAdverbial, &Sentence::adverbialSlotCount, &Sentence::adverbialToken, &Sentence::adverbialWord,
+     &Sentence::embeddedAdverbialWord, &Sentence::adverbialAnnotation, 2},
+    {kComplement, &Sentence::complementSlotCount, &Sentence::complementToken, &Sentence::complementWord,
+     &Sentence::embeddedComplementWord, &Sentence::complementAnnotation, 2},
+    {kPredicate, &Sentence::predicateSlotCount, &Sentence::predicateToken, &Sentence::predicateWord,
+     &Sentence::embeddedPredicateWord, &Sentence::predicateAnnotation, 2},
 }};
 
 const ComponentSlotMembers& slotMembersOf(int component) {
   for (const ComponentSlotMembers& m : componentFilingOrder)
     if (m.component == component) return m;
   return componentFilingOrder[0];
+}
+
+const std::string& slotToken(int component, int slot) {
+  return (g_sentence.*slotMembersOf(component).token)[static_cast<std::size_t>(slot)];
+}
+
+bool slotFilled(int component, int slot) { return !slotToken(component, slot).empty(); }
+
+std::string_view slotAnnotation(int component, int slot) {
+  const ComponentSlotMembers& members = slotMembersOf(component);
+  if (slot < 0 || slot >= members.annotationSlots) return {};
+  return (g_sentence.*members.annotation)[static_cast<std::size_t>(slot)];
 }
 
 void cutToken(int t) {

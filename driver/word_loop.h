@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "driver/sentence_state.h"
 
@@ -27,6 +28,13 @@ struct ComponentSlotMembers {
 extern const std::array<ComponentSlotMembers, 6> componentFilingOrder;
 // The slot members of a component code 1-6.
 const ComponentSlotMembers& slotMembersOf(int component);
+// The whole token text in slot `slot` (0-7) of a component; empty while the slot is empty.
+const std::string& slotToken(int component, int slot);
+// Whether slot `slot` of a component holds a token.
+bool slotFilled(int component, int slot);
+// The kept annotation of slot `slot` of a component (slot 0 of the subject, slots 0 and 1 of
+// the others); empty for a slot whose annotation is not kept.
+std::string_view slotAnnotation(int component, int slot);
 
 // Cuts token `t` out of g_run.str000 into the current-token texts of g_sentence, reads its
 // eight code digits and carries the sentence's clause kind, dialogue kind and mood.

@@ -27,25 +27,21 @@ void addCategoryRows(CategoryMap& map, std::span<const CategoryRow> rows) {
   for (const CategoryRow& row : rows) map.add(row.key, row.handler);
 }
 
-#define KESU_DEFINE_WORD_CATEGORY_MAP(name, Name)                                          \
-  CategoryMap g_##name##CategoryMap(#name, register##Name##Categories);                   \
-  const char* categoryOf##Name(std::string_view word) { return g_##name##CategoryMap.lookup(word); } \
-  const char* categoryOf##Name(CategoryResultSlot& slot, std::string_view word) {          \
-    return g_##name##CategoryMap.lookup(slot, word);                                       \
-  }
+// One category map, named LABEL and filled by REGISTRAR on first use, and its two lookups.
+#define KESU_DEFINE_CATEGORY_MAP(MAP, LOOKUP, LABEL, REGISTRAR)                                   \
+  CategoryMap MAP(LABEL, REGISTRAR);                                                              \
+  const char* LOOKUP(std::string_view key) { return MAP.lookup(key); }                            \
+  const char* LOOKUP(CategoryResultSlot& slot, std::string_view key) { return MAP.lookup(slot, key); }
+#define KESU_DEFINE_WORD_CATEGORY_MAP(name, Name) \
+  KESU_DEFINE_CATEGORY_MAP(g_##name##CategoryMap, categoryOf##Name, #name, register##Name##Categories)
+#define KESU_DEFINE_PHRASE_CATEGORY_MAP(name, Name)                                      \
+  KESU_DEFINE_CATEGORY_MAP(g_##name##PhraseCategoryMap, phraseCategoryOf##Name, #name, \
+                           register##Name##PhraseCategories)
 KESU_WORD_CATEGORY_MAPS(KESU_DEFINE_WORD_CATEGORY_MAP)
-#undef KESU_DEFINE_WORD_CATEGORY_MAP
-
-#define KESU_DEFINE_PHRASE_CATEGORY_MAP(name, Name)                                        \
-  CategoryMap g_##name##PhraseCategoryMap(#name, register##Name##PhraseCategories);       \
-  const char* phraseCategoryOf##Name(std::string_view candidate) {                         \
-    return g_##name##PhraseCategoryMap.lookup(candidate);                                  \
-  }                                                                                        \
-  const char* phraseCategoryOf##Name(CategoryResultSlot& slot, std::string_view candidate) { \
-    return g_##name##PhraseCategoryMap.lookup(slot, candidate);                            \
-  }
 KESU_PHRASE_CATEGORY_MAPS(KESU_DEFINE_PHRASE_CATEGORY_MAP)
 #undef KESU_DEFINE_PHRASE_CATEGORY_MAP
+#undef KESU_DEFINE_WORD_CATEGORY_MAP
+#undef KESU_DEFINE_CATEGORY_MAP
 
 #define KESU_DEFINE_ACTION_MAP(name, Name)                          \
   HandlerMap g_##name##ActionMap(#name, register##Name##Actions);   \

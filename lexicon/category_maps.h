@@ -90,19 +90,19 @@ struct CategoryRow {
   X(attributeSubjectSlot, AttributeSubjectSlot) X(adverbialPredicateSlot, AdverbialPredicateSlot) \
   X(predicateComplementSlot, PredicateComplementSlot) X(namedPerson, NamedPerson)
 
-#define KESU_DECLARE_WORD_CATEGORY_MAP(name, Name)                                   \
-  extern CategoryMap g_##name##CategoryMap;                                          \
-  const char* categoryOf##Name(std::string_view word);                               \
-  const char* categoryOf##Name(CategoryResultSlot& slot, std::string_view word);
+// One category map and its two lookups (the second also writes the caller's result slot).
+#define KESU_DECLARE_CATEGORY_MAP(MAP, LOOKUP) \
+  extern CategoryMap MAP;                      \
+  const char* LOOKUP(std::string_view key);    \
+  const char* LOOKUP(CategoryResultSlot& slot, std::string_view key);
+#define KESU_DECLARE_WORD_CATEGORY_MAP(name, Name) KESU_DECLARE_CATEGORY_MAP(g_##name##CategoryMap, categoryOf##Name)
+#define KESU_DECLARE_PHRASE_CATEGORY_MAP(name, Name) \
+  KESU_DECLARE_CATEGORY_MAP(g_##name##PhraseCategoryMap, phraseCategoryOf##Name)
 KESU_WORD_CATEGORY_MAPS(KESU_DECLARE_WORD_CATEGORY_MAP)
-#undef KESU_DECLARE_WORD_CATEGORY_MAP
-
-#define KESU_DECLARE_PHRASE_CATEGORY_MAP(name, Name)                                 \
-  extern CategoryMap g_##name##PhraseCategoryMap;                                    \
-  const char* phraseCategoryOf##Name(std::string_view candidate);                    \
-  const char* phraseCategoryOf##Name(CategoryResultSlot& slot, std::string_view candidate);
 KESU_PHRASE_CATEGORY_MAPS(KESU_DECLARE_PHRASE_CATEGORY_MAP)
 #undef KESU_DECLARE_PHRASE_CATEGORY_MAP
+#undef KESU_DECLARE_WORD_CATEGORY_MAP
+#undef KESU_DECLARE_CATEGORY_MAP
 
 #define KESU_DECLARE_ACTION_MAP(name, Name) \
   extern HandlerMap g_##name##ActionMap;    \

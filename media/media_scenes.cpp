@@ -169,12 +169,6 @@ std::optional<MediaAct> findAct(const MediaMember& member, std::int32_t code) {
 
 const std::string& settingsPath(std::string PathTable::*path) { return g_settings.paths.*path; }
 
-// The 1200 x 700 view with the GL defaults, in the context of this call.
-void setUpView() {
-  resizeGlViewport(1200, 700);
-  initGlState();
-}
-
 // Pauses of the pictures on show: an empty counting loop per count.
 void pauseFor(std::initializer_list<std::uint64_t> counts) {
   for (std::uint64_t count : counts) pace(count);
@@ -190,7 +184,7 @@ void showWallPicture(const SceneCall& call, const std::string& picture) {
 
 // The set-up of a picture step: the view, depth test and texturing, the second picture.
 void beginPictures(const std::string& secondPicture) {
-  setUpView();
+  setUpGlFrame();
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_TEXTURE_2D);
   g_blackboard.secondTexture = loadTexture(secondPicture);
@@ -221,15 +215,8 @@ void playMuralShow(const SceneCall& call) {
   showWallPicture(call, paths.wallPicture);
   pauseFor({800000000ull, 800000000ull, 1000000000ull});
   g_blackboard.pictureAngle += 10.5f;
-  // Without a display the toolkit is not initialised and the registration is skipped.
+  // Recorded only: the toolkit's event loop, the one thing that would call it, never runs.
   registerGlIdleCallback(&idleRotatePicture);
-}
-
-void printHandTip() {
-  const SceneBlackboard& b = g_blackboard;
-  for (float v : {b.paperManHandX, b.paperManHandY, b.paperManHandZ})
-    consolePrintf("=====pX0 xx=====%g", static_cast<double>(v));
-  consoleWrite("=====-----=====");
 }
 
 void playMusicSubject(const SceneCall& call, bool notice) {
@@ -245,7 +232,7 @@ void playMusicSubject(const SceneCall& call, bool notice) {
 }
 
 void playMenuCode(const NumberedMenu& menu, bool show) {
-  if (menu.glReset) setUpView();
+  if (menu.glReset) setUpGlFrame();
   raiseStepSync();
   if (show) runNumberedMenu(menu);
 }
@@ -257,7 +244,7 @@ void playMedia(const MediaMember& member, SceneCall& call, MediaAct act) {
     case MediaAct::ClearSync: b.stepSync = 0; break;
     case MediaAct::Sync: raiseStepSync(); break;
     case MediaAct::SetUpSync:
-      setUpView();
+      setUpGlFrame();
       raiseStepSync();
       break;
     case MediaAct::PoseRoutine:
@@ -265,17 +252,17 @@ void playMedia(const MediaMember& member, SceneCall& call, MediaAct act) {
       writePoseSignature(PoseRequest::WholeBodyRoutine);
       break;
     case MediaAct::Song:
-      setUpView();
+      setUpGlFrame();
       raiseStepSync();
       speakText(member.song, false);
       break;
     case MediaAct::OpenVideo:
-      setUpView();
+      setUpGlFrame();
       raiseStepSync();
       openWithShell(g_settings.paths.videoFile);
       break;
     case MediaAct::PictureOpen:
-      setUpView();
+      setUpGlFrame();
       raiseStepSync();
       textOut(call.dc(), 30, 60, kPictureNotice);
       pace(8000000);
@@ -294,12 +281,12 @@ void playMedia(const MediaMember& member, SceneCall& call, MediaAct act) {
       break;
     case MediaAct::MuralSetUp:
       b.stepSync = 1;
-      setUpView();
+      setUpGlFrame();
       break;
     case MediaAct::HandTrace:
       b.stepSync = 1;
-      setUpView();
-      printHandTip();
+      setUpGlFrame();
+      printHandPoint();
       break;
   }
 }

@@ -4,8 +4,6 @@
 // pictures wait as recipes (routine + captured GL state) until their pixels are needed.
 #define GL_GLEXT_PROTOTYPES 1  // glProvokingVertex, for setting a reused context back
 #include <GL/osmesa.h>
-#include <GL/freeglut.h>
-#include <X11/Xlib.h>
 #include <sys/mman.h>
 
 #include <algorithm>
@@ -385,16 +383,6 @@ void makeRoomForContext() {
   }
 }
 
-bool displayAvailable() {
-  if (runOptions().headless) return false;
-  const char* d = std::getenv("DISPLAY");
-  if (d == nullptr || *d == '\0') return false;
-  Display* dpy = XOpenDisplay(nullptr);
-  if (dpy == nullptr) return false;
-  XCloseDisplay(dpy);
-  return true;
-}
-
 }  // namespace
 
 GlFrameBuffer& GlFrameBuffer::operator=(GlFrameBuffer&& other) noexcept {
@@ -652,20 +640,8 @@ int liveGlContextCount() {
                                         [](const GlContextRecord& r) { return r.alive && r.osmesa != nullptr; }));
 }
 
-bool registerGlIdleCallback(void (*callback)()) {
-  if (!g_platform.glutTried) {
-    g_platform.glutTried = true;
-    if (displayAvailable()) {
-      int argc = 1;
-      char name[] = "kesu";
-      char* argv[] = {name, nullptr};
-      glutInit(&argc, argv);
-      g_platform.glutReady = true;
-    }
-  }
-  if (!g_platform.glutReady) return false;
-  glutIdleFunc(callback);
-  return true;
-}
+void registerGlIdleCallback(void (*callback)()) { g_platform.glIdleCallback = callback; }
+
+GlIdleCallback registeredGlIdleCallback() { return g_platform.glIdleCallback; }
 
 }  // namespace kesu

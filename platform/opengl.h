@@ -97,9 +97,13 @@ void setGlPicturesDeferred(bool deferred);
 // How many rendering contexts hold buffers right now.
 int liveGlContextCount();
 
-// Registers the toolkit's idle callback. The toolkit is initialised once, and only when a
-// display can be opened (and the run is not headless); otherwise the registration is
-// skipped silently. Returns whether it was registered.
-bool registerGlIdleCallback(void (*callback)());
+// The idle callback of the OpenGL toolkit. Registering it only records it: no toolkit event
+// loop runs, so nothing calls it. The toolkit itself is never initialised, with or without a
+// display: on X it would load a GLX driver beside the off-screen renderer, and two Mesa
+// drivers in one process crash.
+using GlIdleCallback = void (*)();
+void registerGlIdleCallback(GlIdleCallback callback);
+// The callback registered last; null before any registration and after a reset.
+GlIdleCallback registeredGlIdleCallback();
 
 }  // namespace kesu

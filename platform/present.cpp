@@ -2,7 +2,6 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
 #include <png.h>
 #include <zlib.h>
 
@@ -32,16 +31,44 @@ constexpr std::int64_t kPresentIntervalMs = 16;  // about 60 refreshes a second 
 
 SDL_Window* sdlWindow() { return static_cast<SDL_Window*>(g_platform.sdlWindow); }
 
-bool displayEnvironment() {
-  const char* x = std::getenv("DISPLAY");
-  const char* w = std::getenv("WAYLAND_DISPLAY");
-  return (x != nullptr && *x != '\0') || (w != nullptr && *w != '\0');
+// SDL's video drivers that show nothing to anybody: a window there has no user who could
+// type into it or close it.
+bool invisibleVideoDriver(const char* name) {
+  return name == nullptr || std::strcmp(name, "offscreen") == 0 || std::strcmp(name, "dummy") == 0;
 }
+
+}  // namespace
+
+bool displayAvailable() {
+  if (runOptions().headless) return false;
+  if (const char* x = std::getenv("DISPLAY"); x != nullptr && *x != '\0') {
+    if (Display* dpy = XOpenDisplay(nullptr)) {
+      XCloseDisplay(dpy);
+      return true;
+    }
+  }
+  const char* w = std::getenv("WAYLAND_DISPLAY");
+  return w != nullptr && *w != '\0';
+}
+
+namespace {
 
 bool openPresentation() {
   g_platform.presentationTried = true;
-  if (runOptions().headless || !displayEnvironment()) return false;
+  if (!displayAvailable()) return false;
+  // OSMesa is the one OpenGL of this process: SDL must not probe GLX for an accelerated
+  // window surface (a second Mesa driver in the process crashes), so the window is an X11
+  // shared-memory framebuffer. SIGINT and SIGTERM keep their default action, so Ctrl+C
+  // ends a windowed run as it ends a headless one.
+  // An SDL variable in the environment does not override these.
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
+  SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
+  SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_OVERRIDE);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  if (invisibleVideoDriver(SDL_GetCurrentVideoDriver())) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+  }
   SDL_DisplayMode mode;
   int maxW = 1280, maxH = 800;
   if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.w > 0 && mode.h > 0) {
@@ -109,12 +136,13 @@ void handleEvent(const SDL_Event& e) {
       break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
-        // The presentation goes away and the main window with it (its procedure posts the
-        // quit message), whether or not a message loop is running right now.
+        // The presentation goes away, and the main window is told to close behind the
+        // characters typed before: a number typed just before the close still reaches it. The
+        // next message loop (a menu's wait, the final wait) dispatches the close; the main
+        // window is destroyed and its procedure posts the quit message.
         WindowHandle main = mainWindow();
         closePresentation();
-        if (main != WindowHandle::Null) destroyWindow(main);
-        else postQuitMessage(0);
+        if (main == WindowHandle::Null || !postMessage(main, kMsgClose)) postQuitMessage(0);
       } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         g_platform.presentFull = true;
         markScreenDirty();
@@ -264,32 +292,11 @@ void keepPresentationAlive() {
 }
 
 PresentedImage readPresentedImage() {
-  PresentedImage img;
-  if (!g_platform.presentationOpen) return img;
+  if (!g_platform.presentationOpen) return {};
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
-  if (!SDL_GetWindowWMInfo(sdlWindow(), &info) || info.subsystem != SDL_SYSWM_X11) return img;
-  Display* dpy = info.info.x11.display;
-  ::Window xw = info.info.x11.window;
-  XSync(dpy, False);
-  XWindowAttributes attrs;
-  if (!XGetWindowAttributes(dpy, xw, &attrs)) return img;
-  XImage* xi = XGetImage(dpy, xw, 0, 0, static_cast<unsigned>(attrs.width), static_cast<unsigned>(attrs.height),
-                         AllPlanes, ZPixmap);
-  if (xi == nullptr) return img;
-  img.width = attrs.width;
-  img.height = attrs.height;
-  img.rgb.resize(static_cast<std::size_t>(img.width) * img.height * 3);
-  for (int y = 0; y < img.height; ++y)
-    for (int x = 0; x < img.width; ++x) {
-      unsigned long p = XGetPixel(xi, x, y);
-      std::uint8_t* o = &img.rgb[(static_cast<std::size_t>(y) * img.width + x) * 3];
-      o[0] = static_cast<std::uint8_t>((p & xi->red_mask) >> __builtin_ctzl(xi->red_mask ? xi->red_mask : 1));
-      o[1] = static_cast<std::uint8_t>((p & xi->green_mask) >> __builtin_ctzl(xi->green_mask ? xi->green_mask : 1));
-      o[2] = static_cast<std::uint8_t>((p & xi->blue_mask) >> __builtin_ctzl(xi->blue_mask ? xi->blue_mask : 1));
-    }
-  XDestroyImage(xi);
-  return img;
+  if (!SDL_GetWindowWMInfo(sdlWindow(), &info) || info.subsystem != SDL_SYSWM_X11) return {};
+  return grabDisplayWindow(info.info.x11.display, info.info.x11.window);
 }
 
 namespace {

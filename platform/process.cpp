@@ -1,5 +1,6 @@
 #include "platform/process.h"
 
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,9 +9,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
+#include "platform/files.h"
 #include "platform/gbk_codec.h"
 #include "platform/run_options.h"
 #include "platform/screen.h"
@@ -35,9 +35,35 @@ pid_t startProgram(const std::vector<std::string>& argv) {
   return pid;
 }
 
+// Ends a child that was waited for too long: asked to end, then, if it has not ended in a
+// moment, killed; then reaped.
+void endProgram(pid_t pid) {
+  ::kill(pid, SIGTERM);
+  for (int i = 0; i < 40; ++i) {
+    int status = 0;
+    if (::waitpid(pid, &status, WNOHANG) != 0) return;
+    ::usleep(5000);
+  }
+  ::kill(pid, SIGKILL);
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+}
+
+// The characters of a UTF-8 text.
+std::int64_t characterCount(std::string_view utf8) {
+  return std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+}
+
+// Says once per run, on stderr, that something the layer starts is not working.
+void tellOnce(bool& told, const char* line) {
+  if (!told) std::fputs(line, stderr);
+  told = true;
+}
+
 }  // namespace
 
-int spawnProgram(const std::vector<std::string>& argv, bool wait) {
+int spawnProgram(const std::vector<std::string>& argv, bool wait, std::int64_t limitMs) {
   pid_t pid = startProgram(argv);
   if (pid < 0) return -1;
   if (!wait) {
@@ -45,11 +71,16 @@ int spawnProgram(const std::vector<std::string>& argv, bool wait) {
     return 0;
   }
   // Wait for the child while keeping the presentation alive.
+  const std::int64_t endNs = limitMs < 0 ? -1 : monotonicNs() + limitMs * 1000000;
   for (;;) {
     int status = 0;
     pid_t r = ::waitpid(pid, &status, WNOHANG);
     if (r == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     if (r < 0 && errno != EINTR) return -1;
+    if (endNs >= 0 && monotonicNs() >= endNs) {
+      endProgram(pid);
+      return kSpawnTimedOut;
+    }
     keepPresentationAlive();
     ::usleep(5000);
   }
@@ -74,11 +105,19 @@ bool speakWithEngine(std::string_view gbkText) {
     return true;
   }
   if (runOptions().speech == SpeechMode::Off) return true;
-  if (spawnProgram(argv, true) < 0) {
+  // An engine that has not ended long after the text could have been spoken hangs: it is
+  // ended, and the run goes on.
+  PlatformState& platform = g_platform;
+  const std::int64_t limitMs =
+      platform.speechWaitBaseMs + platform.speechWaitPerCharacterMs * characterCount(argv.back());
+  const int status = spawnProgram(argv, true, limitMs);
+  if (status == kSpawnTimedOut) {
+    tellOnce(platform.speechStoppedTold, "kesu: espeak-ng did not finish speaking and was stopped\n");
+    return false;
+  }
+  if (status < 0) {
     // Said once per run: every later sentence would fail the same way.
-    if (!g_platform.speechUnavailableTold)
-      std::fputs("kesu: espeak-ng could not be started; sentences are not spoken\n", stderr);
-    g_platform.speechUnavailableTold = true;
+    tellOnce(platform.speechUnavailableTold, "kesu: espeak-ng could not be started; sentences are not spoken\n");
     return false;
   }
   return true;
@@ -99,9 +138,8 @@ bool speechTextOfScript(std::string_view line, std::string& gbkText) {
 }
 
 bool runSpeechScript(std::string_view systemPath) {
-  std::ifstream in(hostFileName(systemPath), std::ios::binary);
-  if (!in) return false;
-  std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string content;
+  if (!readRegularFile(hostFileName(systemPath), content)) return false;
   std::string text;
   if (!speechTextOfScript(content, text)) return false;
   return speakWithEngine(text);
@@ -115,7 +153,9 @@ bool shellOpen(std::string_view systemPath) {
     g_processSink.shell.push_back(std::move(argv));
     return true;
   }
-  return spawnProgram(argv, false) == 0;
+  if (spawnProgram(argv, false) == 0) return true;
+  tellOnce(g_platform.shellUnavailableTold, "kesu: xdg-open could not be started; files are not opened\n");
+  return false;
 }
 
 }  // namespace kesu

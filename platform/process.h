@@ -2,6 +2,7 @@
 // shell.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,8 +10,9 @@
 namespace kesu {
 
 // Speaks GBK text with the speech engine, espeak-ng (Mandarin voice), and waits until it has
-// been spoken. With --speech off nothing is spoken. Returns false when the speaker could not
-// be started.
+// been spoken, at most a few seconds plus a little per character (PlatformState): an engine
+// still running then is ended. With --speech off nothing is spoken. Returns false when the
+// speaker could not be started or was ended; either is said once per run on stderr.
 bool speakWithEngine(std::string_view gbkText);
 
 // Runs the one-line speech script the program writes (the text between Speak(" and the
@@ -22,13 +24,16 @@ bool speechTextOfScript(std::string_view scriptLine, std::string& gbkText);
 
 // Opens a file or program with the desktop's default application (xdg-open), the host name
 // of the system path as one argument; does not wait (the child is reaped later). Returns
-// false when xdg-open could not be started.
+// false when xdg-open could not be started, which is said once per run on stderr.
 bool shellOpen(std::string_view systemPath);
 
 // Starts a program with an argument vector (argv[0] is looked up in PATH). With `wait`,
-// waits for it and returns its exit status (-1 when it could not be started); without,
-// returns 0 once started (-1 on failure) and reaps it later.
-int spawnProgram(const std::vector<std::string>& argv, bool wait);
+// waits for it and returns its exit status (-1 when it could not be started or ended by a
+// signal); with a limit (milliseconds, not negative) a program still running after it is
+// ended and kSpawnTimedOut returned. Without `wait`, returns 0 once started (-1 on failure)
+// and reaps it later.
+inline constexpr int kSpawnTimedOut = -2;
+int spawnProgram(const std::vector<std::string>& argv, bool wait, std::int64_t limitMs = -1);
 // Reaps children that have ended.
 void reapChildren();
 

@@ -1,10 +1,12 @@
 // The one screen, its presentation and the frames written for --frames.
 //
-// The screen is a 3280 × 1858 surface shared by all windows. When a display exists and the
-// run is not headless, one window shows it scaled to fit the desktop; it is refreshed from
-// inside drawing, pacing and message calls, at most about 60 times a second. Closing that
-// window destroys the main window; keys typed into it reach the main window as
-// characters (GBK bytes).
+// The screen is a 3280 × 1858 surface shared by all windows. When a display can be opened
+// and the run is not headless, one window shows it scaled to fit the desktop (SDL's
+// invisible offscreen and dummy drivers count as no display); it is refreshed from inside
+// drawing, pacing and message calls, at most about 60 times a second. Keys typed into it
+// reach the main window as characters (GBK bytes); closing it sends the main window its
+// close message, behind those characters. SDL installs no signal handlers: SIGINT and
+// SIGTERM keep their default action.
 #pragma once
 
 #include <cstdint>

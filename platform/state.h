@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "platform/gdi.h"
+#include "platform/picture.h"
+#include "platform/screen.h"
 #include "platform/timing.h"
 #include "platform/types.h"
 #include "platform/window.h"
@@ -181,8 +183,7 @@ struct PlatformState {
   std::vector<SpareGlContext> spareGlContexts;
   std::uint64_t glContextsReused = 0;    // contexts set back to the fresh state and reused
   std::uint64_t glContextsReplaced = 0;  // released contexts that could not be set back
-  bool glutTried = false;
-  bool glutReady = false;
+  void (*glIdleCallback)() = nullptr;  // recorded, never called: no toolkit event loop runs
 
   // Presentation.
   bool presentationTried = false;
@@ -210,6 +211,19 @@ struct PlatformState {
   std::vector<int> children;
   // Whether the run has been told that the speech engine could not be started.
   bool speechUnavailableTold = false;
+  // Whether the run has been told that the speech engine did not end in time.
+  bool speechStoppedTold = false;
+  // Whether the run has been told that xdg-open could not be started.
+  bool shellUnavailableTold = false;
+  // The longest wait for the speech engine: a few seconds plus a little per character spoken.
+  // An engine still running then is taken to hang and is ended.
+  static constexpr std::int64_t kSpeechWaitBaseMs = 5000;
+  static constexpr std::int64_t kSpeechWaitPerCharacterMs = 500;
+  std::int64_t speechWaitBaseMs = kSpeechWaitBaseMs;
+  std::int64_t speechWaitPerCharacterMs = kSpeechWaitPerCharacterMs;
+
+  // Pictures kept decoded, newest last (see pictureBitmap).
+  std::vector<CachedPicture> pictureCache;
 
   PlatformState();
   // Everything but the console window, its first context, the clock and the font engine
@@ -231,6 +245,11 @@ void releaseAllGlContexts();
 void destroySpareGlContexts();        // the released contexts kept for reuse are destroyed
 // Rows [top, bottom) of the screen changed (all rows by default).
 void markScreenDirty(int top = 0, int bottom = 1 << 30);
+// Whether the run may show anything: not --headless, and an X display that can be opened (or
+// a Wayland display named).
+bool displayAvailable();
+// The pixels of a window of an open display connection (an X `Display*`), read back as RGB.
+PresentedImage grabDisplayWindow(void* display, unsigned long window);
 void pumpPresentationEvents();        // takes the presentation's input into the queue
 bool waitPresentationEvent(int timeoutMs);  // false when there is no presentation
 void closePresentation();

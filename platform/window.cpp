@@ -107,6 +107,7 @@ void PlatformState::reset() {
   anyPendingFrame = false;
   deferGlPictures = true;
   glPicturesRasterized = 0;
+  glIdleCallback = nullptr;
   presentationTried = false;
   screenDirty = false;
   presentFull = true;
@@ -119,6 +120,11 @@ void PlatformState::reset() {
   lastFramePath.clear();
   pace = PaceRecord{};
   speechUnavailableTold = false;
+  speechStoppedTold = false;
+  shellUnavailableTold = false;
+  speechWaitBaseMs = kSpeechWaitBaseMs;
+  speechWaitPerCharacterMs = kSpeechWaitPerCharacterMs;
+  pictureCache.clear();
 }
 
 WindowRecord* windowRecord(WindowHandle window) {

@@ -156,9 +156,50 @@ extern SceneBlackboard g_blackboard;
 // value and objectSyncFloat is left as it is.
 void resetObjectSync(bool keepFloat = false);
 
+// The object scene's hand-over test: the step flag down (the person scene has taken the last
+// turn) and objectSync at its rest value.
+bool handOverPasses();
+
+// The same reset when a person scene ends its hand action: also stepSync := 0.
+void resetObjectSyncAndTurn(bool keepFloat = false);
+
+// The step flag between a person scene and the object scene opposite it. The object scene
+// raises it when it has acted (stepSync := 1 when it is 0); the person scene takes that turn
+// (stepSync := 0 when it is 1) and learns whether it was there.
+void raiseStepSync();
+bool takeStepSync();
+
 // The walk preset of the scenes whose walker starts where the subject stands: stepLength := 20,
 // walker point := subject point.
 void startWalkerAtSubject();
+
+// The standing point after the paces of the last walk of any scene, counted from the walker
+// without the walk's direction (a stride toward -x carries its sign): subjectX := walkerX +
+// 2 * stride * walkStepsDone, subjectY := walkerY.
+void standSubjectAtPaceEnd(std::int32_t stride);
+
+// The carry walk that the object scenes replay with the thing in hand: from pace 8 up to the
+// step total of the walk made last, with the stride `stride`.
+void publishCarryWalk(std::int32_t stride);
+
+// The hand points of a standing figure whose hip is at (x, y) (standingFigureHandPoints): the
+// left and the right hand point; with `alsoHandOverPoints` also the target hand (the left
+// point) and both held-object points (the right point), where the receiver takes the thing.
+void placeStandingHands(double x, double y, bool alsoHandOverPoints = false);
+// The hand points of a figure handing a thing over, each from a standing figure at the given x
+// (standingFigureHandPoints, all at height y): the left hand from the one at `leftX`, the right
+// hand from the one at `rightX`, the target hand and the first held point from the one at
+// `handOverX`, the second held point from the one at `secondX`.
+void placeHandOverPoints(double leftX, double rightX, double handOverX, double secondX, double y);
+
+// The eat tables as every eater and fruit sets them: the fruit's widths 6, 3, 2, body angles
+// 0, 0, 0 and stalk angles 1, 0, 0 at its three stages.
+void fillEatTables();
+// The eat frames of a person eating with its hip at (x, y): where the first stroke of the
+// right hand ends for the right upper arm at 0.41, the hand at 4.07 and the forearm at 3.2
+// (frame 0, the fruit at the mouth) or 2.1 (frame 1, at the chest), without the glyph offset;
+// then the eat tables.
+void placeEatFrames(std::int32_t x, std::int32_t y);
 
 // The fruit row starts at (x, y), its fruits 40 px apart.
 void placeFruitRow(std::int32_t x, std::int32_t y);

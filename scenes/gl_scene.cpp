@@ -59,6 +59,11 @@ int initGlState() {
   return 1;
 }
 
+void setUpGlFrame(int width, int height) {
+  resizeGlViewport(width, height);
+  initGlState();
+}
+
 GlContextHandle openSceneGlContext(DcHandle dc) {
   setScenePixelFormat(dc);
   const GlContextHandle context = createGlContext(dc);
@@ -198,8 +203,7 @@ void drawCylinderFigure(int frames, int width, int height, float angleStep, floa
   SceneBlackboard& b = g_blackboard;
   const float e = extraHeight;
   for (int frame = 0; frame < frames; ++frame) {
-    resizeGlViewport(width, height);
-    initGlState();
+    setUpGlFrame(width, height);
     const float figureAngle = b.modelSpinAngle;
     b.modelSpinAngle += angleStep;
     const float axesAngle = b.modelSpinAngle;

@@ -25,6 +25,9 @@ void initOrtho2d(int width, int height);
 // Smooth shading, clear colour (0.5, 1.5, 0, 0), clear depth 2.0, depth test with less-or-
 // equal, nicest perspective correction. Returns 1.
 int initGlState();
+// The frame set-up of the OpenGL scenes: resizeGlViewport(width, height), then initGlState.
+// The 3-D, media and clock scenes draw a 1200 x 700 view.
+void setUpGlFrame(int width = 1200, int height = 700);
 
 // Makes a rendering context for the scene window of `dc` current (after giving the window the
 // scenes' pixel format). The context lives as long as its window can be drawn into.

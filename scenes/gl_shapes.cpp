@@ -1,8 +1,6 @@
 #include "scenes/gl_shapes.h"
 
-#include <filesystem>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "common/console.h"
@@ -14,51 +12,6 @@ namespace kesu {
 
 namespace {
 constexpr GLbitfield kColourAndDepth = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
-
-// Decoded pictures, kept by host file name, size and modification time, so that the picture
-// steps, which load the same files several times a step, decode each file once. Every load
-// still makes its own texture. A few pictures of bounded size are kept, the oldest dropped.
-struct DecodedPicture {
-  std::string host;
-  std::uintmax_t size = 0;
-  std::filesystem::file_time_type modified;
-  int width = 0, height = 0;
-  std::vector<std::uint8_t> bits;  // bottom-up BGR rows padded to 4 bytes
-};
-struct DecodedPictureCache {
-  static constexpr std::size_t kEntries = 4;
-  static constexpr std::size_t kLargestBits = 64u << 20;
-  std::vector<DecodedPicture> entries;  // newest last
-};
-DecodedPictureCache& decodedPictures() {
-  static DecodedPictureCache cache;  // filled lazily
-  return cache;
-}
-
-// The decoded bitmap of a picture file (width 0 when it cannot be loaded).
-const DecodedPicture* decodePicture(std::string_view systemPath, DecodedPicture& scratch) {
-  const std::string host = hostFileName(systemPath);
-  std::error_code e1, e2;
-  const std::uintmax_t size = std::filesystem::file_size(host, e1);
-  const auto modified = std::filesystem::last_write_time(host, e2);
-  const bool stamped = !e1 && !e2;
-  DecodedPictureCache& cache = decodedPictures();
-  if (stamped)
-    for (const DecodedPicture& d : cache.entries)
-      if (d.host == host && d.size == size && d.modified == modified) return &d;
-  const Picture picture = loadPictureHost(host);  // always three components a pixel
-  scratch = DecodedPicture{host, size, modified, picture.ok ? picture.width : 0, picture.ok ? picture.height : 0,
-                           bottomUpBgrRows(picture)};
-  if (!picture.ok || !stamped || scratch.bits.size() > DecodedPictureCache::kLargestBits) return &scratch;
-  for (auto it = cache.entries.begin(); it != cache.entries.end(); ++it)
-    if (it->host == host) {
-      cache.entries.erase(it);
-      break;
-    }
-  if (cache.entries.size() >= DecodedPictureCache::kEntries) cache.entries.erase(cache.entries.begin());
-  cache.entries.push_back(std::move(scratch));
-  return &cache.entries.back();
-}
 }  // namespace
 
 void drawStick(WindowHandle, DcHandle dc, GlContextHandle, float angle, float, float x, float y, float z) {
@@ -110,8 +63,8 @@ void drawTruncatedCone(WindowHandle, DcHandle dc, GlContextHandle, float angle, 
 }
 
 int loadTexture(std::string_view systemPath) {
-  DecodedPicture scratch;
-  const DecodedPicture& picture = *decodePicture(systemPath, scratch);
+  PictureBitmap scratch;
+  const PictureBitmap& picture = pictureBitmap(systemPath, scratch);
   if (picture.width == 0) {
     consoleWrite("xxxxxxxxxxxxxxx");
     return 0;

@@ -177,6 +177,8 @@ void takeScenePosition(const SceneSettings& s) {
     x = s.defaultX;
     y = s.defaultY;
   }
+  // Clamped to +-32,767 as the pair is stored: a far-off number in the file must not overflow
+  // the walk and drawing arithmetic that adds offsets to the position.
   storePair(s.pair, clampCoordinate(x), clampCoordinate(y));
 }
 

@@ -1,6 +1,7 @@
 // The fixed stick poses that the person scenes draw: one constant per distinct set of angles.
-// Several scene families give the same set under names of their own; each constant lists
-// those names, so a family looks its pose up here instead of writing the angles again.
+// The code calls each set by its name here (a family's own list of poses, such as SubjectPose,
+// uses the same names). The scripts of several families know a set under another name; each
+// constant lists those names, so a reader finds the pose from either name.
 //
 // The 21 values are in the order of StickPose: trunk, head (neck), face (head), eye and mouth
 // factors, upper arms R and L, forearms R and L, the two strokes of hand R and of hand L,
@@ -52,7 +53,7 @@ constexpr StickPose poseAt(StickPose pose, int x, int y) {
 // --- profile poses (drawStickFigure, or drawYellowStickFigure for the sprite) ---
 
 // Upright, the thing held low in both hands. Also: the hold pose of the subject scenes'
-// giving templates, the clause actors' `standPose`, the fetch scenes' `kPosePutDown`, the
+// giving templates (SubjectPose::Stand), the clause actors' `standPose`, the fetch scenes' `kPosePutDown`, the
 // sprite's `kLiftPose2`, the elders' figure; the StickPose defaults.
 inline constexpr StickPose kPoseStand = poseFromAngles(
     {1.57f, 1.13f, 0.75f, 1, 1, 1.53f, 2.43f, 1.4f, 2, 0.11f, 0.005f, 2.6f, 3.9f, 2.5f, 2.5f, 1.57f, 1.57f, 1.57f, 0.78f, 1.57f, 0.78f});
@@ -78,7 +79,7 @@ inline constexpr StickPose kPoseUprightHold = poseFromAngles(
     {1.57f, 1.13f, 0.75f, 1, 1, 2.03f, 3.43f, 1.4f, 2, 0.11f, 0.005f, 2.6f, 3.9f, 2.5f, 2.5f, 1.57f, 1.57f, 1.57f, 0.78f, 1.57f, 0.78f});
 
 // Upright, the left arm held out toward -x, mouth factor 0.41. Also: the standing pose and
-// still picture of the subject scenes, the clause actors' `offerOutPose`, the calling scene's
+// still picture of the subject scenes (SubjectPose::OfferOut), the clause actors' `offerOutPose`, the calling scene's
 // `kPoseCall`.
 inline constexpr StickPose kPoseOfferOut = poseFromAngles(
     {1.57f, 1.13f, 0.75f, 1, 0.41f, 1.53f, 0.3f, 1.4f, 1, 0.11f, 0.005f, 1.6f, 0.9f, 2.5f, 2.5f, 1.57f, 1.57f, 1.57f, 0.78f, 1.57f, 0.78f});

@@ -61,21 +61,24 @@ WalkResult walkToTarget(const WalkRequest& q, const WalkMover& mover) {
     if (origin.x == 0 && q.targetX == 0) r.dirX = g_blackboard.*fields.dirX;
     if (origin.y == 0 && q.targetY == 0) r.dirY = g_blackboard.*fields.dirY;
   }
+  // Slope, distance, step unit and their quotient are single-precision values: in double
+  // precision a few directions (dx 911, dy 23 among them) lose one step of the total, which
+  // the carry walks take as their end.
   // A vertical aim (no finite slope), a zero distance or a zero step takes the no-walk path
   // before anything is divided by them.
   const float slope = dx == 0 ? 0.0f : std::fabs(fdy / fdx);
-  const double dist = std::sqrt(static_cast<double>(fdx * fdx + fdy * fdy));
-  const double unit = static_cast<double>(s) * std::sqrt(1.0 + slope);
+  const float dist = std::sqrt(fdx * fdx + fdy * fdy);
+  const float unit = static_cast<float>(s) * std::sqrt(1.0f + slope);
   const bool vertical = dx == 0 && dy != 0 && s != 0;
   if (!(vertical && q.verticalAimOnePace) &&
-      (dx == 0 || s == 0 || dist == 0.0 || !std::isfinite(slope) || unit == 0.0)) {
+      (dx == 0 || s == 0 || dist == 0.0f || !std::isfinite(slope) || unit == 0.0f)) {
     store(q.set, r);
     if (q.recordPacesDone && !q.keepPacesDoneOnNoWalk) g_blackboard.walkStepsDone = 0;
     return r;
   }
   r.walked = true;
   r.slope = slope;  // 0 for a vertical aim
-  r.stepTotal = vertical ? 0 : toInt(dist / unit);
+  r.stepTotal = vertical ? 0 : toInt(static_cast<double>(dist / unit));
   store(q.set, r);
 
   // The legs: out over n/4 ... n/2 - 1, back over n/2 ... n/4.

@@ -8,8 +8,8 @@
 // plays the same codes from the object script, and the two take turns through stepSync.
 //
 // This header holds the pieces that the templates, the receivers and the other pronoun object
-// scenes use alike (namespace kesu::clause): the named poses, the pairs of the blackboard a
-// member reads, the hand points, the carry values and the one parametrised walk.
+// scenes use alike (namespace kesu::clause): the outstretched-arm pose, the pairs of the
+// blackboard a member reads, the hand points and the one parametrised walk.
 #pragma once
 
 #include <cstdint>
@@ -23,21 +23,10 @@
 
 namespace kesu::clause {
 
-// --- the named poses of the clause actors (the angles are in stick_poses.h) ---
-inline constexpr StickPose standPose = kPoseStand;
-inline constexpr StickPose stoopPose = kPoseStoopGrasp;
-inline constexpr StickPose stoopReachPose = kPoseStoopReach;
-inline constexpr StickPose uprightReachPose = kPoseUprightHold;
-inline constexpr StickPose offerLowPose = kPoseOfferLow;
-inline constexpr StickPose stoopGraspPose = kPoseStoop;
-inline constexpr StickPose offerOutPose = kPoseOfferOut;
+// --- poses: the fixed poses are the shared table's (stick_poses.h: kPoseStoop, kPoseStoopReach,
+// kPoseStoopGrasp, kPoseUprightHold, kPoseStand, kPoseOfferOut, kPoseOfferLow and the front
+// poses kPoseFront...); the clause actors add one of their own ---
 
-// The front poses of the receivers and partners (drawStickFigureInPen).
-inline constexpr StickPose standingPose = kPoseFrontStand;
-inline constexpr StickPose receivingPose = kPoseFrontReceive;
-inline constexpr StickPose handToMouthPose = kPoseFrontHandToMouth;
-inline constexpr StickPose bitingPose = kPoseFrontBite;
-inline constexpr StickPose handLoweredPose = kPoseFrontHandLowered;
 // The hand-to-mouth pose with the right arm stretched out toward +x.
 inline constexpr StickPose outstretchedArmPose = [] {
   StickPose p = kPoseFrontHandToMouth;
@@ -77,12 +66,6 @@ void placeLeftHand(double x, double y, double upperArm, double forearm, double h
 // `handForY` is the hand angle of the y coordinate where a scene takes another one.
 void placeRightHand(double x, double y, double upperArm, double forearm, double hand,
                     double handForY = std::numeric_limits<double>::quiet_NaN());
-// The hand points of an offerOutPose figure whose hip is at (x, y): the left point from its
-// held-out arm, the right point from its hanging arm.
-void placeOfferHands(double x, double y);
-// The carry values for the object scenes that replay a carry walk: from pace 8 up to the step
-// total of the walk made last, with the stride `stride`.
-void publishCarryWalk(int stride);
 
 // --- the walk ---
 
@@ -104,15 +87,12 @@ struct ActorWalk {
 
 // Walks with walkToTarget and draws the end pose when asked. A zero horizontal aim, a zero
 // distance or a zero step takes the no-walk path: no pace, and the end pose (and every arrival
-// computed from the walk values) at the start point.
+// computed from the walk values) at the start point. (The figure scenes' walkFigureTo looks
+// alike but keeps other literal variants on purpose: there a vertical aim counts one undrawn
+// pace and the no-walk path leaves walkStepsDone as it was.)
 WalkResult walkActor(const SceneCall& call, const ActorWalk& walk);
 
 // --- the receive scenes ---
-
-// The eat frames of a person eating at (x, y): [0] the fruit at the mouth, [1] at the chest
-// (the end of the right hand's first stroke for the forearm at 3.2 or 2.1), and the fruit's
-// widths 6, 3, 2, body angles 0, 0, 0 and stalk angles 1, 0, 0 at its three stages.
-void computeEatFrames(int x, int y);
 
 // What code 15 of a receiver does before or instead of the first bite.
 enum class FirstBite {

@@ -28,23 +28,6 @@ void placeRightHand(double x, double y, double upperArm, double forearm, double 
   g_blackboard.rightHandY = p.y;
 }
 
-void placeOfferHands(double x, double y) {
-  // The held-out arm (upper arm L 0.3, forearm L 1, hand L 1.6) gives the left point, the
-  // hanging arm (1.53, 1.4, hand 0.11) the right one.
-  const HandPoint left = handPoint(x, y, ArmChain{.side = -1, .upperArm = 0.3, .forearm = 1.0, .hand = 1.6 - 1.57});
-  const HandPoint right = handPoint(x, y, ArmChain{.side = 1, .upperArm = 1.53, .forearm = 1.4, .hand = 1.57 + 0.11}, 6);
-  g_blackboard.leftHandX = left.x;
-  g_blackboard.leftHandY = left.y;
-  g_blackboard.rightHandX = right.x;
-  g_blackboard.rightHandY = right.y;
-}
-
-void publishCarryWalk(int stride) {
-  g_blackboard.carryWalkFrom = 8;
-  g_blackboard.carryWalkTo = g_blackboard.walkStepTotal;
-  g_blackboard.carryWalkStride = static_cast<float>(stride);
-}
-
 WalkResult walkActor(const SceneCall& call, const ActorWalk& w) {
   WalkRequest q;
   q.startX = w.startX;

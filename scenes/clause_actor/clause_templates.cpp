@@ -10,15 +10,16 @@
 //
 // Handshake: the clause's object scene raises stepSync when it has acted; a phase that finds it
 // at 1 runs "under sync": it first takes away the figure its previous phase left, then draws
-// its next pose and lowers the flag.
+// its next pose and lowers the flag. The take steps (3 to 8) and the give template's carry
+// (9, 10) are the person figure's shared steps (person_figure.h).
 #include <array>
-#include <cmath>
 #include <optional>
 
 #include "lexicon/lexicon_state.h"
 #include "scenes/clause_actor/clause_actor.h"
 #include "scenes/clause_actor/clause_actor_entries.h"
 #include "scenes/labels.h"
+#include "scenes/person_figure.h"
 
 namespace kesu {
 namespace {
@@ -114,13 +115,6 @@ int standY(const Member& m) { return m.standPoint.by(); }
 int actorX(const Member& m) { return m.actor.bx(); }
 int actorY(const Member& m) { return m.actor.by(); }
 
-// Lowers stepSync and says whether it was 1: the phase runs under sync.
-bool takeSync() {
-  if (g_blackboard.stepSync != 1) return false;
-  g_blackboard.stepSync = 0;
-  return true;
-}
-
 // The arrival point of the member's approach: the actor's x moved by the paces of the last
 // walk, the y of the thing approached.
 void restoreStandPoint(const Member& m) {
@@ -145,7 +139,7 @@ void relationLabel(const SceneCall& call, const Member& m) {
 }
 
 void approachWalk(const SceneCall& call, const Member& m) {
-  takeSync();
+  takeStepSync();
   countActionPhase();
   startActionClock();
   ActorWalk w{.startX = actorX(m), .startY = actorY(m), .targetX = m.target.bx(), .targetY = m.target.by(),
@@ -166,115 +160,60 @@ void approachWalk(const SceneCall& call, const Member& m) {
 }
 
 void arrival(const SceneCall& call, const Member& m) {
-  takeSync();
+  takeStepSync();
   restoreStandPoint(m);
-  drawActorPose(call, stoopGraspPose, standX(m), standY(m));
+  drawActorPose(call, kPoseStoop, standX(m), standY(m));
   countActionPhase();
 }
 
-// --- codes 3 to 9: take, stand, put down ---
+// --- codes 3 to 10: take, stand, put down, carry ---
+
+// The member's figure in the take steps: at its stand point, put back at every turn where the
+// approach ended (for the members that restore it).
+TakeFigure takeFigure(const Member& m) {
+  return {.place = m.standPoint,
+          .arrive = [&m] { restoreIfMember(m); },
+          .drawer = FigureDrawer::Profile,
+          .face = std::nullopt,
+          .reachUpperArm = 0.1 * 20,
+          .liftUpperArm = 0.1 * 15,
+          .keepSyncFloat = true,
+          .liftsOnTurnOnly = m.kind == Template::Carry && m.restoresStandPoint,
+          .recordsPutDown = m.code8PutDown};
+}
 
 void takeCode(SceneCall& call, const Member& m) {
+  const int code = call.code();
   const bool carry = m.kind == Template::Carry;
-  const auto pose = [&](const StickPose& p) { drawActorPose(call, p, standX(m), standY(m)); };
-  const auto leftHand = [&](double up, double fore, double hand) { placeLeftHand(standX(m), standY(m), up, fore, hand); };
-  const auto rightHand = [&](double up, double fore, double hand, double handForY = std::nan("")) {
-    placeRightHand(standX(m), standY(m), up, fore, hand, handForY);
-  };
-  switch (call.code()) {
-    case 3:
-      if (call.takeBudget()) {
-        if (takeSync()) {
-          restoreIfMember(m);
-          pose(stoopGraspPose);
-        }
-        pose(stoopReachPose);
-        leftHand(0.1 * 20, 1.57, 0.11);
-        rightHand(3.43, 2.0, 2.6);
-      }
-      countActionPhase();
-      return;
-    case 4:
-      if (!call.takeBudget()) return;
-      if (takeSync()) {
-        restoreIfMember(m);
-        pose(stoopReachPose);
-      }
-      pose(stoopPose);
-      rightHand(3.43, 2.0, 2.6);
-      countActionPhase();
-      return;
-    case 5: {
-      if (!call.takeBudget()) return;
-      // The clause-3 carry actor straightens up only under sync; the others always.
-      const bool uprightAlways = !(carry && m.restoresStandPoint);
-      if (takeSync()) {
-        restoreIfMember(m);
-        pose(stoopPose);
-        if (!uprightAlways) pose(uprightReachPose);
-        resetObjectSync(/*keepFloat=*/true);
-        leftHand(0.1 * 15, 1.57, 0.11);
-        rightHand(2.43, 2.0, 2.0);
-      }
-      if (uprightAlways) pose(uprightReachPose);
-      countActionPhase();
-      return;
-    }
-    case 6:
-      if (!call.takeBudget()) return;
-      if (takeSync()) {
-        restoreIfMember(m);
-        pose(uprightReachPose);
-        if (carry && m.restoresStandPoint) pose(uprightReachPose);  // the raised figure stays
-        resetObjectSync(/*keepFloat=*/true);
-        leftHand(0.1 * 15, 1.4, 0.11);
-        rightHand(2.43, 2.0, 2.6, 3.9);
-      }
-      countActionPhase();
-      return;
-    case 7:
-      if (call.takeBudget() && takeSync()) {
-        restoreIfMember(m);
-        resetObjectSync(/*keepFloat=*/true);
-        pose(standPose);
-        pose(standPose);
-      }
-      if (carry) {
-        showActionCount();
-        showElapsedTime();
-      } else {
-        countActionPhase();
-        stampActionClock();
-      }
-      return;
-    case 8:
-      if (call.takeBudget() && takeSync()) {
-        restoreIfMember(m);
-        pose(standPose);
-        if (m.code8PutDown) {
-          g_blackboard.putDownX = standX(m);
-          g_blackboard.putDownY = standY(m);
-        }
-      }
-      return;
-    case 9:
-      if (!call.takeBudget()) return;
-      if (carry) {
-        pose(standPose);
-      } else if (takeSync()) {
-        pose(standPose);
-        resetObjectSync(/*keepFloat=*/true);
-        publishCarryWalk(strideOf(m));
-      }
-      return;
+  const bool acts = call.takeBudget();
+  if (code == 9) {
+    // The carry actor's stand pose stays without a turn; the giver hands the carry over.
+    if (acts && carry) drawActorPose(call, kPoseStand, standX(m), standY(m));
+    if (acts && !carry) handOffCarry(takeFigure(m), strideOf(m));
+    return;
+  }
+  if (acts) playTakeStep(code, takeFigure(m));
+  // Reaching counts, and the blink labels (carry) or counts and stamps (give), also with the
+  // budget spent.
+  if (code == 3) countActionPhase();
+  if (code == 7 && carry) {
+    showActionCount();
+    showElapsedTime();
+  } else if (code == 7) {
+    countActionPhase();
+    stampActionClock();
   }
 }
 
-// --- code 10: the carry walk ---
-
+// Code 10: the giver carries the thing to the second figure; the carry actor walks off with it
+// (away from the fallback point when its target is empty) and publishes no hand points.
 void carryWalk(SceneCall& call, const Member& m) {
   if (!call.takeBudget()) return;
-  if (takeSync()) {
+  if (m.kind == Template::Give) {
+    carryToSecondFigure(takeFigure(m), m.carryTarget, m.carrySubjectX, strideOf(m));
+    return;
+  }
+  if (takeStepSync()) {
     publishCarryWalk(strideOf(m));
     resetObjectSync(/*keepFloat=*/true);
     ActorWalk w{.startX = standX(m), .startY = standY(m), .targetX = m.carryTarget.bx(),
@@ -287,18 +226,8 @@ void carryWalk(SceneCall& call, const Member& m) {
       w.sense = WalkSense::Back;  // away from the fallback point
     }
     walkActor(call, w);
-    if (m.kind == Template::Give) {
-      SceneBlackboard& b = g_blackboard;
-      b.subjectX = arrivalX(m.carrySubjectX.bx(), strideOf(m));
-      b.subjectY = w.targetY;
-      placeOfferHands(static_cast<double>(w.targetX) - 4 * 20, w.targetY);
-      b.targetHandX[0] = b.leftHandX;
-      b.targetHandY[0] = b.leftHandY;
-      b.heldObjectX[0] = b.heldObjectX[1] = b.rightHandX;
-      b.heldObjectY[0] = b.heldObjectY[1] = b.rightHandY;
-    }
   }
-  if (m.kind == Template::Carry) countActionPhase();
+  countActionPhase();
 }
 
 // --- codes 11 to 14 of the carry scene: pick-up poses in place ---
@@ -310,73 +239,55 @@ void pickUpInPlace(SceneCall& call, const Member& m) {
   switch (call.code()) {
     case 11:
       if (acts) {
-        pose(stoopGraspPose);
-        pose(stoopReachPose);
+        pose(kPoseStoop);
+        pose(kPoseStoopReach);
         placeLeftHand(x, y, 0.1 * 20, 1.57, 0.11);
         placeRightHand(x, y, 3.43, 2.0, 2.6);
       }
       break;
     case 12:
       if (!acts) return;
-      pose(stoopReachPose);
+      pose(kPoseStoopReach);
       placeRightHand(x, y, 3.43, 2.0, 2.6);
       break;
     case 13:
       if (!acts) return;
-      pose(stoopPose);
+      pose(kPoseStoopGrasp);
       resetObjectSync(/*keepFloat=*/true);
       placeLeftHand(x, y, 0.1 * 15, 1.57, 0.11);
       placeRightHand(260, 700, 2.43, 2.0, 2.0);  // a figure at a fixed point, whatever the actor pair
-      pose(stoopPose);
-      pose(uprightReachPose);
+      pose(kPoseStoopGrasp);
+      pose(kPoseUprightHold);
       break;
     case 14:
       if (!acts) return;
-      for (const StickPose& p : {uprightReachPose, stoopPose, stoopPose, standPose, standPose}) pose(p);
+      for (const StickPose& p : {kPoseUprightHold, kPoseStoopGrasp, kPoseStoopGrasp, kPoseStand, kPoseStand}) pose(p);
       break;
   }
   countActionPhase();
 }
 
-// --- codes 11 to 14 (and 61 to 64) of the give scene: the hand-over ---
-
-// Takes the ready signal of a hand-over step: when the step's condition holds, lowers every
-// flag it names, resets objectSync and says so.
-bool takeHandOverSignal(int code) {
-  SceneBlackboard& b = g_blackboard;
-  const auto up = [](std::int32_t flag) { return flag == 1; };
-  bool holds = false;
-  switch (code) {
-    case 11:
-    case 14: holds = up(b.partnerReady) || up(b.receiverReady) || up(b.stepSync); break;
-    case 12: holds = (up(b.fruitReady) && up(b.partnerReady)) || up(b.receiverReady) || up(b.stepSync); break;
-    case 13: holds = up(b.fruitReady) || up(b.receiverReady) || up(b.stepSync) || up(b.partnerReady); break;
-  }
-  if (!holds) return false;
-  b.partnerReady = b.receiverReady = b.stepSync = 0;
-  if (code == 12 || code == 13) b.fruitReady = 0;
-  resetObjectSync(/*keepFloat=*/true);
-  return true;
-}
+// --- codes 11 to 14 (and 61 to 64) of the give scene: the hand-over, each on its flag guard
+// (passGuard: A for 11 and 14, B for 12, C for 13) ---
 
 void handOver(SceneCall& call, const Member& m, int code) {
   if (!call.takeBudget()) return;
   const int x = actorX(m), y = actorY(m);
   switch (code) {
-    case 11: takeHandOverSignal(11); return;
+    case 11: passGuard(FlagGuard::A); return;
     case 12:
-      if (takeHandOverSignal(12)) drawActorPose(call, offerOutPose, x, y);
+      if (passGuard(FlagGuard::B)) drawActorPose(call, kPoseOfferOut, x, y);
       return;
     case 13:
-      if (takeHandOverSignal(13)) placeOfferHands(m.handOverPlace.bx(), m.handOverPlace.by());
+      if (passGuard(FlagGuard::C)) placeStandingHands(m.handOverPlace.bx(), m.handOverPlace.by());
       return;
     case 14:
       // A row of dotted marks runs toward the object figure, then the arm is lowered.
       walkActor(call, ActorWalk{.startX = x, .startY = y, .targetX = m.markTarget.bx(), .targetY = m.markTarget.by(),
                                 .stride = 20, .mover = WalkMoverKind::Mark});
-      if (takeHandOverSignal(14)) {
-        drawActorPose(call, offerOutPose, x, y);
-        for (int i = 0; i < 3; ++i) drawActorPose(call, offerLowPose, x, y);
+      if (passGuard(FlagGuard::A)) {
+        drawActorPose(call, kPoseOfferOut, x, y);
+        for (int i = 0; i < 3; ++i) drawActorPose(call, kPoseOfferLow, x, y);
       }
       return;
   }
@@ -415,7 +326,7 @@ void playCarry(SceneCall& call, const Member& m) {
       } else if (code == 2) {
         arrival(call, m);
       } else {  // a counting phase before the walk
-        takeSync();
+        takeStepSync();
         countActionPhase();
       }
       return;
@@ -465,20 +376,20 @@ void playGive(SceneCall& call, const Member& m) {
       carryWalk(call, m);
       return;
     case 15:
-      if (call.takeBudget() && takeSync()) b.receiverReady = b.partnerReady = 0;
+      if (call.takeBudget() && takeStepSync()) b.receiverReady = b.partnerReady = 0;
       return;
     case 17:
       if (!call.takeBudget()) return;
-      if (takeSync()) b.receiverReady = 0;
+      if (takeStepSync()) b.receiverReady = 0;
       if (m.code17 == Code17::WaitThenWalkAway) walkAway(call, m);
       return;
     case 16:
-      if (call.takeBudget() && takeSync()) b.receiverReady = 0;
+      if (call.takeBudget() && takeStepSync()) b.receiverReady = 0;
       return;
     case 18:
     case 19:
     case 20:
-      if (call.takeBudget()) takeSync();
+      if (call.takeBudget()) takeStepSync();
       return;
     default:  // 0: nothing but the budget
       call.takeBudget();
@@ -501,7 +412,7 @@ void playClauseActor(SceneId id) {
     if (!m.ownStride) g_blackboard.walkStride = g_blackboard.stepLength;
   };
   if (!carry)
-    cases.stillPicture = [](SceneCall& call) { drawActorPose(call, offerOutPose, 300, 700); };
+    cases.stillPicture = [](SceneCall& call) { drawActorPose(call, kPoseOfferOut, 300, 700); };
   runSceneStep(id, cases);
 }
 

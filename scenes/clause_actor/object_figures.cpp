@@ -71,7 +71,7 @@ void objectFigureCode(SceneCall& call, const ObjectFigureMember& m) {
   const auto pose = [&](const StickPose& p) { drawActorPose(call, p, x, y); };
   switch (code) {
     case 10:
-      pose(stoopGraspPose);
+      pose(kPoseStoop);
       break;
     case 11:
       if (!m.full) {
@@ -80,35 +80,35 @@ void objectFigureCode(SceneCall& call, const ObjectFigureMember& m) {
         return;  // not counted
       }
       raiseWhenTaken();
-      pose(stoopGraspPose);
-      pose(stoopReachPose);
+      pose(kPoseStoop);
+      pose(kPoseStoopReach);
       placeLeftHand(x, y, 0.1 * 20, 1.57, 0.11);
       placeRightHand(x, y, 3.43, 2.0, 2.6);
       break;
     case 12:
-      if (raiseWhenTaken() && m.full) pose(stoopReachPose);
+      if (raiseWhenTaken() && m.full) pose(kPoseStoopReach);
       if (m.full) {
-        pose(stoopPose);
+        pose(kPoseStoopGrasp);
         placeRightHand(x, y, 3.43, 2.0, 2.6);
       }
       break;
     case 13:
       if (raiseWhenTaken()) {
-        if (m.full) pose(stoopPose);
+        if (m.full) pose(kPoseStoopGrasp);
         resetObjectSync(/*keepFloat=*/true);
         if (m.full) {
           placeLeftHand(x, y, 0.1 * 15, 1.57, 0.11);
           placeRightHand(x, y, 2.43, 2.0, 2.0);
         }
       }
-      if (m.full) pose(uprightReachPose);
+      if (m.full) pose(kPoseUprightHold);
       break;
     case 14:
       if (raiseWhenTaken()) {
-        pose(uprightReachPose);
+        pose(kPoseUprightHold);
         b.stepSync = 0;
       }
-      pose(standPose);
+      pose(kPoseStand);
       break;
     case 17:
       countActionPhase();
@@ -149,16 +149,11 @@ void countLabel(const SceneCall& call, int x, int y) {
 
 void drinkerCode(SceneCall& call) {
   SceneBlackboard& b = g_blackboard;
-  const auto standing = [&] { drawFrontPose(call, standingPose, kDrinkerX, kDrinkerY); };
-  const auto takeSync = [&] {
-    if (b.stepSync != 1) return false;
-    b.stepSync = 0;
-    return true;
-  };
+  const auto standing = [&] { drawFrontPose(call, kPoseFrontStand, kDrinkerX, kDrinkerY); };
   const int code = call.code();
   if (code == 4) call.holdCursor();  // the step stays until another scene moves the cursor
   if (code == 7) {
-    if (call.takeBudget()) takeSync();
+    if (call.takeBudget()) takeStepSync();
     showActionCount();
     showElapsedTime();
     return;
@@ -187,13 +182,13 @@ void drinkerCode(SceneCall& call) {
       }
       return;
     case 2:
-      takeSync();
+      takeStepSync();
       countLabel(call, 500, 300);
       standing();
       countActionPhase();
       return;
     case 3:
-      if (takeSync()) standing();
+      if (takeStepSync()) standing();
       standing();
       countLabel(call, 500, 100);
       standing();
@@ -211,7 +206,7 @@ void drinkerCode(SceneCall& call) {
       countActionPhase();
       return;
     case 5:
-      if (takeSync()) {
+      if (takeStepSync()) {
         resetObjectSync(/*keepFloat=*/true);
         placeLeftHand(kHolderX, kHolderY, 0.1 * 15, 1.57, 0.11);
         placeRightHand(kHolderX, kHolderY, 2.43, 2.0, 2.0);
@@ -219,8 +214,8 @@ void drinkerCode(SceneCall& call) {
       countActionPhase();
       return;
     case 6:
-      if (takeSync()) drawActorPose(call, uprightReachPose, kHolderX, kHolderY);
-      drawActorPose(call, standPose, kHolderX, kHolderY);
+      if (takeStepSync()) drawActorPose(call, kPoseUprightHold, kHolderX, kHolderY);
+      drawActorPose(call, kPoseStand, kHolderX, kHolderY);
       countActionPhase();
       return;
     default: return;  // 8 to 13: nothing but the budget

@@ -46,15 +46,15 @@ void partnerReadyCode(const SceneCall& call, const PartnerMember& m) {
     case 0: case 3: case 10: case 13: case 14: b.partnerReady = 1; return;
     case 11:
       if (b.partnerReady != 0) return;
-      drawFrontPose(call, standingPose, x, y);
+      drawFrontPose(call, kPoseFrontStand, x, y);
       keepReceivedObject();
       keepFruitSync();
       b.partnerReady = 1;
       return;
     case 12:
       if (b.partnerReady != 0) return;
-      drawFrontPose(call, standingPose, x, y);
-      drawFrontPose(call, receivingPose, x, y);
+      drawFrontPose(call, kPoseFrontStand, x, y);
+      drawFrontPose(call, kPoseFrontReceive, x, y);
       keepFruitSync();
       b.partnerReady = 1;
       return;
@@ -79,27 +79,27 @@ void stepSyncCode(const SceneCall& call, const PartnerMember& m) {
     case 10:
       if (b.stepSync != 0) return;
       b.stepSync = 1;
-      drawActorPose(call, standPose, x, y);  // the hold pose
+      drawActorPose(call, kPoseStand, x, y);  // the hold pose
       return;
     case 11:
       if (b.stepSync != 1) return;
-      drawFrontPose(call, standingPose, x, y);
+      drawFrontPose(call, kPoseFrontStand, x, y);
       keepReceivedObject();
       keepFruitSync();
       b.stepSync = 0;
       return;
     case 12:
       if (b.stepSync != 1) return;
-      drawFrontPose(call, standingPose, x, y);
-      drawFrontPose(call, receivingPose, x, y);
+      drawFrontPose(call, kPoseFrontStand, x, y);
+      drawFrontPose(call, kPoseFrontReceive, x, y);
       keepFruitSync();
       b.stepSync = 0;
       return;
     case 13:
     case 14:
-      drawFrontPose(call, standingPose, x, y);
+      drawFrontPose(call, kPoseFrontStand, x, y);
       if (b.stepSync != 1) return;
-      for (int i = call.code() == 13 ? 2 : 1; i > 0; --i) drawFrontPose(call, standingPose, x, y);
+      for (int i = call.code() == 13 ? 2 : 1; i > 0; --i) drawFrontPose(call, kPoseFrontStand, x, y);
       b.stepSync = 0;
       return;
     default: return;  // 1, 2, 4 to 8
@@ -145,21 +145,21 @@ void clause1PartnerCode(const SceneCall& call) {
   if (b.stepSync == 0) {
     switch (code) {
       case 11:
-        pose(standingPose);
-        pose(standingPose);
+        pose(kPoseFrontStand);
+        pose(kPoseFrontStand);
         b.receiverReady = 1;
         break;
-      case 12: pose(receivingPose); applyRedrawMode(); break;
+      case 12: pose(kPoseFrontReceive); applyRedrawMode(); break;
       case 13:
         drawApple(call.window(), call.dc(), call.pen(), kSceneRop, 6, b.rightHandX, b.rightHandY, 0, 1.57f);
-        pose(receivingPose);
+        pose(kPoseFrontReceive);
         applyRedrawMode();
         break;
       case 14: case 19: applyRedrawMode(); break;
-      case 15: pose(handToMouthPose); applyRedrawMode(); break;
-      case 16: fixedApple(call, 220, 338); pose(bitingPose); applyRedrawMode(); break;
-      case 17: pose(handLoweredPose); applyRedrawMode(); break;
-      case 18: fixedApple(call, 280, 538); pose(bitingPose); applyRedrawMode(); break;
+      case 15: pose(kPoseFrontHandToMouth); applyRedrawMode(); break;
+      case 16: fixedApple(call, 220, 338); pose(kPoseFrontBite); applyRedrawMode(); break;
+      case 17: pose(kPoseFrontHandLowered); applyRedrawMode(); break;
+      case 18: fixedApple(call, 280, 538); pose(kPoseFrontBite); applyRedrawMode(); break;
       case 20: fixedApple(call, 170, 638); applyRedrawMode(); break;
       case 30:
         drawDottedBar(call.window(), call.dc(), call.pen(), kSceneRop, 2.0f, b.fruitLeftX + 100, b.fruitLeftY);
@@ -170,12 +170,12 @@ void clause1PartnerCode(const SceneCall& call) {
   }
   // Codes 11 and 12 make sure she stands ready, whatever stepSync was.
   if (code == 11 && b.receiverReady != 1) {
-    pose(standingPose);
-    pose(standingPose);
+    pose(kPoseFrontStand);
+    pose(kPoseFrontStand);
     applyRedrawMode();
     b.receiverReady = 1;
   } else if (code == 12 && b.receiverReady != 1) {
-    pose(receivingPose);
+    pose(kPoseFrontReceive);
     b.receiverReady = 1;
   }
 }

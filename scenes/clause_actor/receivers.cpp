@@ -15,20 +15,6 @@
 namespace kesu {
 namespace clause {
 
-void computeEatFrames(int x, int y) {
-  SceneBlackboard& b = g_blackboard;
-  const double forearms[2] = {3.2, 2.1};  // at the mouth, at the chest
-  for (int k = 0; k < 2; ++k) {
-    const HandPoint p =
-        handPoint(x, y, ArmChain{.side = 1, .upperArm = 0.41, .forearm = forearms[k], .hand = 4.07}, 0, HandOffset{});
-    b.eatFrameX[static_cast<std::size_t>(k)] = p.x;
-    b.eatFrameY[static_cast<std::size_t>(k)] = p.y;
-  }
-  b.eatFrameWidth = {6, 3, 2};
-  b.eatFrameAngle = {0, 0, 0};
-  b.eatFrameStalkAngle = {1, 0, 0};
-}
-
 bool receiverHandles(const ReceiverMember& m, std::int32_t c) {
   if (c == 1 || (c >= 11 && c <= 18)) return true;
   if (c == 2) return m.handlesCode2;
@@ -61,14 +47,14 @@ void readyCode(const SceneCall& call, const ReceiverMember& m, int code) {
   if (calling && !m.callingDraws && (base == 12 || base == 13)) return;
   switch (base) {
     case 11:
-      drawFrontPose(call, standingPose, x, y);
-      drawFrontPose(call, standingPose, x, y);
+      drawFrontPose(call, kPoseFrontStand, x, y);
+      drawFrontPose(call, kPoseFrontStand, x, y);
       break;
     case 12:
-      if (m.code12StandsFirst) drawFrontPose(call, standingPose, x, y);
-      drawFrontPose(call, receivingPose, x, y);
+      if (m.code12StandsFirst) drawFrontPose(call, kPoseFrontStand, x, y);
+      drawFrontPose(call, kPoseFrontReceive, x, y);
       break;
-    case 13: drawFrontPose(call, receivingPose, x, y); break;
+    case 13: drawFrontPose(call, kPoseFrontReceive, x, y); break;
     default: break;  // 14: the flag only
   }
 }
@@ -93,8 +79,8 @@ void firstBite(const SceneCall& call, const ReceiverMember& m) {
   switch (m.firstBite) {
     case FirstBite::AtFigure:
       if (takeEatTurn()) {
-        computeEatFrames(px, py);
-        drawFrontPose(call, handToMouthPose, px, py);
+        placeEatFrames(px, py);
+        drawFrontPose(call, kPoseFrontHandToMouth, px, py);
       }
       return;
     case FirstBite::WalkToThing:
@@ -103,7 +89,7 @@ void firstBite(const SceneCall& call, const ReceiverMember& m) {
         m.figure.bx() = b.object3X;
         m.figure.by() = b.object3Y;
       }
-      if (takeEatTurn()) computeEatFrames(m.figure.bx(), m.figure.by());
+      if (takeEatTurn()) placeEatFrames(m.figure.bx(), m.figure.by());
       return;
     case FirstBite::ComeOverStay:
     case FirstBite::ComeOverReceive:
@@ -133,11 +119,11 @@ void firstBite(const SceneCall& call, const ReceiverMember& m) {
       }
       if (takeEatTurn()) {
         if (m.firstBite == FirstBite::ComeOverReach) {
-          drawFrontPose(call, receivingPose, px, py);
+          drawFrontPose(call, kPoseFrontReceive, px, py);
           drawFrontPose(call, outstretchedArmPose, px, py);
         }
-        computeEatFrames(px, py);
-        drawFrontPose(call, handToMouthPose, px, py);
+        placeEatFrames(px, py);
+        drawFrontPose(call, kPoseFrontHandToMouth, px, py);
       }
       return;
     }
@@ -152,8 +138,8 @@ void chew(const SceneCall& call, const ReceiverMember& m, int code) {
   switch (code) {
     case 16:
       if (!takeEatTurn()) return;
-      pose(handToMouthPose);
-      pose(bitingPose);
+      pose(kPoseFrontHandToMouth);
+      pose(kPoseFrontBite);
       if (m.appleAtCode16)
         drawApple(call.window(), call.dc(), call.pen(), kSceneRop, static_cast<float>(b.eatFrameWidth[1]), b.eatFrameX[0],
                   b.eatFrameY[0], static_cast<float>(b.eatFrameAngle[2]), static_cast<float>(b.eatFrameStalkAngle[2]));
@@ -161,24 +147,24 @@ void chew(const SceneCall& call, const ReceiverMember& m, int code) {
     case 17:
       if (b.eatFrameDrawn != 1 || (m.code17WaitsForSync && b.stepSync != 0)) return;
       takeEatTurn();
-      pose(bitingPose);
-      pose(handLoweredPose);
+      pose(kPoseFrontBite);
+      pose(kPoseFrontHandLowered);
       return;
     case 18:
       if (m.code18 == Code18::AsCode17) {
         if (!takeEatTurn()) return;
-        pose(bitingPose);
-        pose(handLoweredPose);
+        pose(kPoseFrontBite);
+        pose(kPoseFrontHandLowered);
         return;
       }
       if (takeEatTurn()) {
-        for (const StickPose& p : {handLoweredPose, bitingPose, bitingPose})
+        for (const StickPose& p : {kPoseFrontHandLowered, kPoseFrontBite, kPoseFrontBite})
           pose(p);
-        pose(m.code18 == Code18::ReceiveAtEnd ? receivingPose : handLoweredPose);
+        pose(m.code18 == Code18::ReceiveAtEnd ? kPoseFrontReceive : kPoseFrontHandLowered);
       }
       if (m.code18 == Code18::LoweredTwiceMore) {
-        pose(handLoweredPose);
-        pose(handLoweredPose);
+        pose(kPoseFrontHandLowered);
+        pose(kPoseFrontHandLowered);
       }
       return;
   }

@@ -34,7 +34,7 @@ struct FetchMember {
   BoardPair role, object, standing;
   StepPreset preset;
   FigureDrawer drawer;
-  const ArmChain* left[3];  // the left chains of codes 3, 5 and 6
+  double reachUpperArm, liftUpperArm;  // the left upper arm of code 3 and of codes 5 and 6
   bool publishPutDown;      // code 8 stores the standing point as the put-down point
   bool (*ownHandles)(int code);
   void (*ownAct)(const FetchMember& m, SceneCall& call, bool acting);
@@ -44,16 +44,27 @@ void drawAt(const FetchMember& m, const StickPose& pose, const BoardPair& p) {
   drawFigure(m.drawer, pose, p.getX(), p.getY());
 }
 
+// The member's figure in the take steps: it stands at its standing pair, put back at every
+// turn where the walk from its role position ended, at the object's height.
+TakeFigure takeFigure(const FetchMember& m) {
+  return {.place = m.standing,
+          .arrive = [&m] { placeWalker(m.role.getX(), m.object.getY(), m.standing); },
+          .drawer = m.drawer,
+          .face = std::nullopt,
+          .reachUpperArm = m.reachUpperArm,
+          .liftUpperArm = m.liftUpperArm,
+          .keepSyncFloat = false,
+          .liftsOnTurnOnly = false,
+          .recordsPutDown = m.publishPutDown};
+}
+
 // Codes 0-8 of every fetch member.
 void fetchCode(const FetchMember& m, int code, bool acting) {
   const BoardPair& w = m.standing;
-  const PlaceArgs place{m.role.getX(), m.object.getY()};
-  auto erase = [&](const StickPose& pose) { return eraseStandingFigure(m.drawer, pose, w, place); };
-  SceneBlackboard& b = g_blackboard;
   switch (code) {
     case 1:
       if (!acting) break;
-      clearStepSync();
+      takeStepSync();
       countActionPhase();
       startActionClock();
       walkFigureTo({.startX = m.role.getX(), .startY = m.role.getY(), .targetX = m.object.getX(),
@@ -61,64 +72,21 @@ void fetchCode(const FetchMember& m, int code, bool acting) {
       break;
     case 2:
       if (!acting) break;
-      clearStepSync();
-      placeWalker(place.baseX, place.targetY, w);
+      takeStepSync();
+      placeWalker(m.role.getX(), m.object.getY(), w);
       drawAt(m, kPoseStoop, w);
       countActionPhase();
       break;
     case 3:
-      if (acting) {
-        erase(kPoseStoop);
-        drawAt(m, kPoseStoopReach, w);
-        setLeftHand(w.getX(), w.getY(), *m.left[0]);
-        setRightHand(w.getX(), w.getY(), kChainR1);
-      }
-      countActionPhase();
-      break;
     case 4:
-      if (!acting) break;
-      erase(kPoseStoopReach);
-      drawAt(m, kPoseStoopGrasp, w);
-      setRightHand(w.getX(), w.getY(), kChainR1);
-      countActionPhase();
-      break;
     case 5:
-      if (!acting) break;
-      if (erase(kPoseStoopGrasp)) {
-        resetObjectSync();
-        setLeftHand(w.getX(), w.getY(), *m.left[1]);
-        setRightHand(w.getX(), w.getY(), kChainR2);
-      }
-      drawAt(m, kPoseUprightHold, w);
-      countActionPhase();
-      break;
     case 6:
-      if (!acting) break;
-      if (erase(kPoseUprightHold)) {
-        resetObjectSync();
-        setLeftHand(w.getX(), w.getY(), *m.left[2]);
-        setRightHand(w.getX(), w.getY(), kChainR3);
-      }
-      countActionPhase();
-      break;
     case 7:
-      if (acting && b.stepSync == 1) {
-        placeWalker(place.baseX, place.targetY, w);
-        resetObjectSync();
-        b.stepSync = 0;
-        drawAt(m, kPoseStand, w);
-        drawAt(m, kPoseStand, w);
-      }
-      countActionPhase();
-      stampActionClock();
-      break;
     case 8:
-      if (acting && b.stepSync == 1) {
-        placeWalker(place.baseX, place.targetY, w);
-        b.stepSync = 0;
-        drawAt(m, kPoseStand, w);
-        if (m.publishPutDown) kPutDownPair.set(b.walkerX, b.walkerY);
-      }
+      if (acting) playTakeStep(code, takeFigure(m));
+      // Reaching counts, and the blink counts and stamps the clock, also with the budget spent.
+      if (code == 3 || code == 7) countActionPhase();
+      if (code == 7) stampActionClock();
       break;
     default: break;  // 0: nothing
   }
@@ -187,44 +155,28 @@ void clauseOwn(const FetchMember& m, SceneCall& call, bool acting) {
 
 // --- 阿朴 (and 芮戈) as the main-clause subject: carry and closing codes ---
 
-void publishCarryWalk() {
-  SceneBlackboard& b = g_blackboard;
-  b.carryWalkFrom = 8;
-  b.carryWalkTo = b.walkStepTotal;
-  b.carryWalkStride = static_cast<float>(b.walkStride);
-}
-
 // Codes 9, 10, 19 and 20 of the main-clause person fetch (shared with the calling scene).
 void mainCarryCode(const FetchMember& m, int code) {
   SceneBlackboard& b = g_blackboard;
   switch (code) {
-    case 9:
-      if (b.stepSync != 1) break;
-      drawAt(m, kPoseStand, m.standing);
-      resetObjectSync();
-      publishCarryWalk();
-      b.stepSync = 0;
-      break;
+    case 9: handOffCarry(takeFigure(m), b.walkStride); break;
     case 10: {
+      // The givers' carryToSecondFigure (person_figure.h) but for the walk: the figure walk
+      // keeps its own literal variants (a direction at 0 kept, a vertical aim counted), and the
+      // arrival goes to the member's role pair.
       if (b.stepSync != 1) break;
-      publishCarryWalk();
+      publishCarryWalk(b.walkStride);
       resetObjectSync();
       b.stepSync = 0;
       walkFigureTo({.startX = b.walkerX, .startY = b.walkerY, .targetX = b.object2X, .targetY = b.object2Y,
                     .drawer = m.drawer});
       placeWalker(b.walkerX, b.object2Y, m.role);
       // The hands at the second target, anchored 4 strides before it.
-      const int ax = b.object2X - 4 * b.walkStride, ay = b.object2Y;
-      setLeftHand(ax, ay, kChainTarget);
-      b.targetHandX[0] = b.leftHandX;
-      b.targetHandY[0] = b.leftHandY;
-      setRightHand(ax, ay, kChainHeld);
-      b.heldObjectX = {b.rightHandX, b.rightHandX};
-      b.heldObjectY = {b.rightHandY, b.rightHandY};
+      placeStandingHands(b.object2X - 4 * b.walkStride, b.object2Y, /*alsoHandOverPoints=*/true);
       break;
     }
     case 19:
-    case 20: clearStepSync(); break;
+    case 20: takeStepSync(); break;
     default: break;
   }
 }
@@ -357,20 +309,18 @@ void spriteOwn(const FetchMember& m, SceneCall& call, bool acting) {
   }
 }
 
-const ArmChain* const kLeftChains[3] = {&kChainL1, &kChainL2, &kChainL3};
-const ArmChain* const kSpriteLeftChains[3] = {&kChainSL1, &kChainSL2, &kChainSL3};
 
 const FetchMember kFetchMembers[] = {
     {SceneId::sceneApu11000010, kSubjectPair, kObjectPair, kWalkerPair, StepPreset::StrideOnly, FigureDrawer::Profile,
-     {kLeftChains[0], kLeftChains[1], kLeftChains[2]}, false, clauseHandles, clauseOwn},
+     2.0, 1.5, false, clauseHandles, clauseOwn},
     {SceneId::sceneApu11000020, kClause2SubjectPair, kObject2Pair, kPutDownPair, StepPreset::StrideOnly,
-     FigureDrawer::Profile, {kLeftChains[0], kLeftChains[1], kLeftChains[2]}, false, clauseHandles, clauseOwn},
+     FigureDrawer::Profile, 2.0, 1.5, false, clauseHandles, clauseOwn},
     {SceneId::sceneApu00100000, kSubjectPair, kObjectPair, kWalkerPair, StepPreset::StepAndStride,
-     FigureDrawer::Profile, {kLeftChains[0], kLeftChains[1], kLeftChains[2]}, true, mainHandles, mainOwn},
+     FigureDrawer::Profile, 2.0, 1.5, true, mainHandles, mainOwn},
     {SceneId::sceneRuige00100500, kSubjectPair, kObjectPair, kWalkerPair, StepPreset::StepAndStride,
-     FigureDrawer::Profile, {kLeftChains[0], kLeftChains[1], kLeftChains[2]}, true, callingHandles, callingOwn},
+     FigureDrawer::Profile, 2.0, 1.5, true, callingHandles, callingOwn},
     {SceneId::sceneSprite00100000, kSubjectPair, kObjectPair, kWalkerPair, StepPreset::WalkerPreset,
-     FigureDrawer::Yellow, {kSpriteLeftChains[0], kSpriteLeftChains[1], kSpriteLeftChains[2]}, true, spriteHandles,
+     FigureDrawer::Yellow, 2.03, 1.53, true, spriteHandles,
      spriteOwn},
 };
 

@@ -6,20 +6,6 @@
 
 namespace kesu {
 
-void drawFigure(FigureDrawer drawer, const StickPose& pose, int x, int y) {
-  StickPose p = pose;
-  p.hipX = x;
-  p.hipY = y;
-  const WindowHandle w = g_blackboard.sceneWindow;
-  const DcHandle dc = g_shared.sceneDc;
-  const Pen& pen = g_blackboard.scenePen;
-  switch (drawer) {
-    case FigureDrawer::Profile: drawStickFigure(w, dc, pen, kSceneRop, p); break;
-    case FigureDrawer::InPen: drawStickFigureInPen(w, dc, pen, kSceneRop, p); break;
-    case FigureDrawer::Yellow: drawYellowStickFigure(w, dc, pen, kSceneRop, p); break;
-  }
-}
-
 WalkRequest figureWalkRequest(const FigureWalk& walk) {
   WalkRequest q;
   q.startX = walk.startX;
@@ -51,29 +37,16 @@ int walkFigureCourse(const CourseWalk& c) {
     const int x = c.startX + c.stepX * k;
     const StickPose pose = walkingPose(x, c.y, i, leg);
     const int l = leg - 1;
-    if (c.before[l] > 0) pace(c.before[l]);
+    waitCounts(c.before[l]);
     drawFigure(c.drawer, pose, x, c.y);
-    if (c.between[l] > 0) pace(c.between[l]);
+    waitCounts(c.between[l]);
     drawFigure(c.drawer, pose, x, c.y);
-    if (c.after[l] > 0) pace(c.after[l]);
+    waitCounts(c.after[l]);
   });
 }
 
 void placeWalker(int baseX, int targetY, const BoardPair& pair) {
   pair.set(arrivalX(baseX, g_blackboard.walkStride), targetY);
-}
-
-bool eraseStandingFigure(FigureDrawer drawer, const StickPose& pose, const BoardPair& pair,
-                         std::optional<PlaceArgs> place) {
-  if (g_blackboard.stepSync != 1) return false;
-  if (place) placeWalker(place->baseX, place->targetY, pair);
-  drawFigure(drawer, pose, pair.getX(), pair.getY());
-  g_blackboard.stepSync = 0;
-  return true;
-}
-
-void clearStepSync() {
-  if (g_blackboard.stepSync == 1) g_blackboard.stepSync = 0;
 }
 
 void handEraseOn() {

@@ -1,8 +1,8 @@
-// The mechanics that the person-figure and sprite scenes share: drawing a figure in the newest
-// scene window, the walk toward a point (walkFigureTo), the course walks over fixed frames,
-// placing a walker into its standing pair, erasing the pose a figure left standing once an
-// object scene has drawn, handing that erase on to a partner, the object hand-over reset and
-// the named arm chains whose ends the object scenes read as hand points.
+// The mechanics that the person-figure and sprite scenes share: the walk toward a point
+// (walkFigureTo), the course walks over fixed frames, placing a walker into its standing pair,
+// handing the erase of a standing figure on to a partner, the object hand-over reset and the
+// named arm chains whose ends the object scenes read as hand points. Drawing a figure and the
+// take-and-put-down steps are the person figure's (person_figure.h, included here).
 //
 // Everything is drawn with the XOR raster operation of the scene step: drawing the same pose at
 // the same point twice restores the screen.
@@ -16,17 +16,12 @@
 #include "scenes/blackboard.h"
 #include "scenes/board_pair.h"
 #include "scenes/hand_points.h"
+#include "scenes/pacing.h"
+#include "scenes/person_figure.h"
 #include "scenes/stick_figures.h"
 #include "scenes/walk.h"
 
 namespace kesu {
-
-// Which drawer a figure is drawn with: the profile figure, the front figure whose trunk takes
-// the scene pen, or the yellow sprite.
-enum class FigureDrawer { Profile, InPen, Yellow };
-
-// Draws `pose` once with its hip at (x, y) into the newest scene window.
-void drawFigure(FigureDrawer drawer, const StickPose& pose, int x, int y);
 
 
 // A walk of a figure from its start toward (or, in the back sense, away from) a reference
@@ -67,14 +62,6 @@ int walkFigureCourse(const CourseWalk& course);
 // last pace of the last walk of any scene and the reference point's y.
 void placeWalker(int baseX, int targetY, const BoardPair& pair);
 
-// When stepSync is 1: places the walker first (when `place` is given), draws `pose` once at the
-// standing pair (erasing the pose the figure left there) and clears stepSync. Says whether it ran.
-struct PlaceArgs {
-  int baseX, targetY;
-};
-bool eraseStandingFigure(FigureDrawer drawer, const StickPose& pose, const BoardPair& pair,
-                         std::optional<PlaceArgs> place);
-
 // The counters after a step code of the sprite and partner scenes: code 3 counts an acted
 // phase, code 7 shows the action count at (50, 500) and the elapsed time at (50, 550).
 void showStepCounters(std::int32_t code);
@@ -83,25 +70,10 @@ void showStepCounters(std::int32_t code);
 // receiver flags cleared, the object hand-over reset, the step flag cleared.
 void takeHandOver();
 
-// stepSync := 0 when it is 1.
-void clearStepSync();
 // The partner rule: stepSync := 1 when partnerRedrawMode is 0, := 0 when it is 1, else unchanged.
 void handEraseOn();
 
-// --- arm chains ---
-// The left hand point is the end of the arm drawn with the pose's R angles (side +1), the right
-// hand point that of the mirrored arm (side -1), 6 px lower.
-inline constexpr double kHoldHandAngle = 1.57 + 0.11;
-inline const ArmChain kChainL1{1, 0.1 * 20, 1.57, kHoldHandAngle};
-inline const ArmChain kChainL2{1, 0.1 * 15, 1.57, kHoldHandAngle};
-inline const ArmChain kChainL3{1, 0.1 * 15, 1.4, kHoldHandAngle};
-inline const ArmChain kChainR1{-1, 3.43, 2.0, 1.03};
-inline const ArmChain kChainR2{-1, 2.43, 2.0, 2.0 - 1.57};
-inline const ArmChain kChainR3{-1, 2.43, 2.0, 1.03, 2.33};
-// The sprite's left chains: upper arms 2.03 and 1.53.
-inline const ArmChain kChainSL1{1, 2.03, 1.57, kHoldHandAngle};
-inline const ArmChain kChainSL2{1, 1.53, 1.57, kHoldHandAngle};
-inline const ArmChain kChainSL3{1, 1.53, 1.4, kHoldHandAngle};
+// --- arm chains (the chains of the take are in person_figure.h) ---
 // The hands at the second target of a carry: T (the mirrored arm held out, stored on the left,
 // no extra y) and H (the forward arm, stored on the right with 6 more in y).
 inline const ArmChain kChainTarget{-1, 0.3, 1.0, 1.03 - 1.0};

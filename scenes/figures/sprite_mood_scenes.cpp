@@ -35,10 +35,6 @@ const MoodSprite kMoodSprites[] = {
     {SceneId::sceneSprite00100600, false, 100, 100, 100, 0, 0, 0, 100, 100, false, MoodMark::None},
 };
 
-void waitFor(std::uint64_t count) {
-  if (count > 0) pace(count);
-}
-
 // The approach walk: the person figure walks toward the object; the walker takes the last pace.
 void approachObject() {
   SceneBlackboard& b = g_blackboard;
@@ -58,16 +54,32 @@ void stepInPlace(int limit, std::uint64_t wait) {
                     .drawer = FigureDrawer::Yellow, .between = {wait, wait}});
 }
 
+// The yellow figure at its anchor in the take steps (no arrival: it stands where its approach
+// or its steps in place put it).
+TakeFigure takeFigure(const MoodSprite& m, const BoardPair& anchor) {
+  TakeFigure f;
+  f.place = anchor;
+  f.drawer = FigureDrawer::Yellow;
+  f.keepSyncFloat = false;
+  f.waits[0].after = m.wait3;
+  f.waits[1].after = m.wait4;
+  f.waits[2].syncAfter = m.wait5AfterErase;
+  f.waits[2].after = m.wait5AfterDraw;
+  f.waits[3].syncAfter = m.wait6AfterErase;
+  f.waits[3].after = m.wait6AfterDraw;
+  return f;
+}
+
+// Codes 3 to 5 are the person figure's take steps (person_figure.h) with the member's waits.
+// From code 6 on the sprite goes its own way on purpose: code 6 goes on to the stand pose
+// (standFromLift) instead of only clearing the lift pose, and codes 7 and 8 neither blink nor
+// put down.
 void moodAct(const MoodSprite& m, SceneCall& call) {
   const int code = call.code();
   const bool acting = call.takeBudget();
   SceneBlackboard& b = g_blackboard;
   const BoardPair anchor = m.approaches ? kWalkerPair : kSubjectPair;
   auto at = [&](const StickPose& pose) { drawFigure(FigureDrawer::Yellow, pose, anchor.getX(), anchor.getY()); };
-  auto hands = [&](const ArmChain* left, const ArmChain& right) {
-    if (left) setLeftHand(anchor.getX(), anchor.getY(), *left);
-    setRightHand(anchor.getX(), anchor.getY(), right);
-  };
   if (acting) {
     switch (code) {
       case 1:
@@ -80,55 +92,18 @@ void moodAct(const MoodSprite& m, SceneCall& call) {
         }
         break;
       case 2:
-        clearStepSync();
+        takeStepSync();
         if (m.approaches) kWalkerPair.set(arrivalX(b.subjectX, b.walkStride), b.objectY);
         at(kPoseStoop);
-        waitFor(m.wait2);
+        waitCounts(m.wait2);
         countActionPhase();
         break;
       case 3:
-        if (b.stepSync == 1) {
-          b.stepSync = 0;
-          at(kPoseStoop);
-        }
-        at(kPoseStoopReach);
-        waitFor(m.wait3);
-        hands(&kChainL1, kChainR1);
-        break;
       case 4:
-        if (b.stepSync == 1) {
-          at(kPoseStoopReach);
-          b.stepSync = 0;
-        }
-        at(kPoseStoopGrasp);
-        waitFor(m.wait4);
-        hands(nullptr, kChainR1);
-        countActionPhase();
-        break;
-      case 5:
-        if (b.stepSync == 1) {
-          at(kPoseStoopGrasp);
-          waitFor(m.wait5AfterErase);
-          resetObjectSync();
-          b.stepSync = 0;
-          hands(&kChainL2, kChainR2);
-        }
-        at(kPoseUprightHold);
-        waitFor(m.wait5AfterDraw);
-        countActionPhase();
-        break;
-      case 6:
-        if (b.stepSync == 1) {
-          b.stepSync = 0;
-          at(kPoseUprightHold);
-          waitFor(m.wait6AfterErase);
-        }
-        at(kPoseStand);
-        waitFor(m.wait6AfterDraw);
-        countActionPhase();
-        break;
-      case 7: clearStepSync(); break;
-      case 8: waitFor(m.wait8); break;
+      case 5: playTakeStep(code, takeFigure(m, anchor)); break;
+      case 6: standFromLift(takeFigure(m, anchor)); break;
+      case 7: takeStepSync(); break;
+      case 8: waitCounts(m.wait8); break;
       case 12:
         if (m.longStepsAt12) stepInPlace(32, 0);
         break;
@@ -170,21 +145,17 @@ void runMoodSprite(int index) { runMemberStep<kMoodSprites, moodCases>(static_ca
 
 // --- the sprite as the pivot of 让/使: it receives, then eats frame by frame ---
 
-// The eat frames and forearm points of the hand-to-mouth arm, without the glyph offset.
+// The eat frames of the hand-to-mouth arm (placeEatFrames) and, for the sprite alone, the
+// points of the same arm with the hand at 4.53 (the forearm points), without the glyph offset.
 void computeEatGeometry() {
   SceneBlackboard& b = g_blackboard;
-  const double thetas[2] = {3.2, 2.1};
-  for (int i = 0; i < 2; ++i) {
-    const HandPoint frame = handPoint(b.objectX, b.objectY, ArmChain{1, 0.41, thetas[i], 4.07}, 0, HandOffset{});
-    const HandPoint forearm = handPoint(b.objectX, b.objectY, ArmChain{1, 0.41, thetas[i], 4.53}, 0, HandOffset{});
-    b.eatFrameX[static_cast<std::size_t>(i)] = frame.x;
-    b.eatFrameY[static_cast<std::size_t>(i)] = frame.y;
-    b.receiverForearmX[static_cast<std::size_t>(i)] = forearm.x;
-    b.receiverForearmY[static_cast<std::size_t>(i)] = forearm.y;
+  placeEatFrames(b.objectX, b.objectY);
+  const double forearms[2] = {3.2, 2.1};
+  for (std::size_t i = 0; i < 2; ++i) {
+    const HandPoint p = handPoint(b.objectX, b.objectY, ArmChain{1, 0.41, forearms[i], 4.53}, 0, HandOffset{});
+    b.receiverForearmX[i] = p.x;
+    b.receiverForearmY[i] = p.y;
   }
-  b.eatFrameWidth = {6, 3, 2};
-  b.eatFrameAngle = {0, 0, 0};
-  b.eatFrameStalkAngle = {1, 0, 0};
 }
 
 void pivotAct(SceneCall& call) {
@@ -251,6 +222,8 @@ void sceneSprite00100700() { runMoodSprite(0); }
 void sceneSprite00100400() { runMoodSprite(1); }
 void sceneSprite00100500() { runMoodSprite(2); }
 void sceneSprite00100600() { runMoodSprite(3); }
+// The pivot sprite takes its position as the second figure of the object position file
+// (numbers 2 and 3, its settings row), as the other second-figure object scenes do.
 void sceneSprite00310000() { runSceneStep(SceneId::sceneSprite00310000, kPivotCases); }
 
 }  // namespace kesu

@@ -14,12 +14,6 @@
 namespace kesu {
 namespace {
 
-// The waits of one code: inside the stepSync block before and after its erase, and before and
-// after the code's new pose.
-struct CodeWaits {
-  std::uint64_t syncBefore = 0, syncAfter = 0, before = 0, after = 0;
-};
-
 enum class Mark { None, BentStickAtRole, BentStickFixed, DottedBar, Tick, PutDownAndDottedBar };
 
 struct RoleSprite {
@@ -43,10 +37,6 @@ const RoleSprite kRoleSprites[] = {
      true, true, Mark::DottedBar, Mark::PutDownAndDottedBar},
 };
 
-void waitFor(std::uint64_t count) {
-  if (count > 0) pace(count);
-}
-
 void drawMark(SceneCall& call, Mark mark) {
   const SceneBlackboard& b = g_blackboard;
   const WindowHandle w = call.window();
@@ -65,21 +55,27 @@ void drawMark(SceneCall& call, Mark mark) {
   }
 }
 
+// The yellow figure at its role position in the take steps (no arrival: it stands where its
+// come-in walk put it).
+TakeFigure takeFigure(const RoleSprite& m) {
+  TakeFigure f;
+  f.place = kSubjectPair;
+  f.drawer = FigureDrawer::Yellow;
+  f.keepSyncFloat = false;
+  for (std::size_t i = 0; i < f.waits.size(); ++i) f.waits[i] = m.waits[i + 3];
+  return f;
+}
+
+// Codes 3 to 5 are the person figure's take steps (person_figure.h) with the member's waits.
+// From code 6 on the sprite goes its own way on purpose: code 6 goes on to the stand pose
+// (standFromLift) instead of only clearing the lift pose, and codes 7 and 8 neither blink nor
+// put down.
 void roleSpriteAct(const RoleSprite& m, SceneCall& call) {
   const int code = call.code();
   const bool acting = call.takeBudget();
   SceneBlackboard& b = g_blackboard;
   const int x = b.subjectX, y = b.subjectY;
   auto at = [&](const StickPose& pose) { drawFigure(FigureDrawer::Yellow, pose, x, y); };
-  // The stepSync block of codes 3-6: its waits around the erase of the preceding pose.
-  auto syncErase = [&](const CodeWaits& cw, const StickPose& previous) {
-    if (b.stepSync != 1) return false;
-    b.stepSync = 0;
-    waitFor(cw.syncBefore);
-    at(previous);
-    waitFor(cw.syncAfter);
-    return true;
-  };
   if (acting) {
     const CodeWaits cw = code >= 0 && code <= 8 ? m.waits[code] : CodeWaits{};
     switch (code) {
@@ -95,45 +91,17 @@ void roleSpriteAct(const RoleSprite& m, SceneCall& call) {
                           .after = {m.walkAfter[0], m.walkAfter[1]}});
         break;
       case 2:
-        clearStepSync();
+        takeStepSync();
         at(kPoseStoop);
-        waitFor(cw.after);
+        waitCounts(cw.after);
         countActionPhase();
         break;
       case 3:
-        syncErase(cw, kPoseStoop);
-        at(kPoseStoopReach);
-        waitFor(cw.after);
-        setLeftHand(x, y, kChainL1);
-        setRightHand(x, y, kChainR1);
-        break;
       case 4:
-        syncErase(cw, kPoseStoopReach);
-        waitFor(cw.before);
-        at(kPoseStoopGrasp);
-        waitFor(cw.after);
-        setRightHand(x, y, kChainR1);
-        countActionPhase();
-        break;
-      case 5:
-        if (syncErase(cw, kPoseStoopGrasp)) {
-          resetObjectSync();
-          setLeftHand(x, y, kChainL2);
-          setRightHand(x, y, kChainR2);
-        }
-        waitFor(cw.before);
-        at(kPoseUprightHold);
-        countActionPhase();
-        break;
-      case 6:
-        syncErase(cw, kPoseUprightHold);
-        waitFor(cw.before);
-        at(kPoseStand);
-        waitFor(cw.after);
-        countActionPhase();
-        break;
-      case 7: clearStepSync(); break;
-      case 8: waitFor(cw.after); break;
+      case 5: playTakeStep(code, takeFigure(m)); break;
+      case 6: standFromLift(takeFigure(m)); break;
+      case 7: takeStepSync(); break;
+      case 8: waitCounts(cw.after); break;
       case 11: drawVioletBar(call.window(), call.dc(), call.pen(), kSceneRop, 6, 400, 700); break;
       case 30: drawMark(call, m.mark30); break;
       case 31:

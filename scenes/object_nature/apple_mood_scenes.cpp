@@ -79,12 +79,6 @@ bool handles(const AppleMember& m, std::int32_t code) {
   return code >= 30 && code <= 33 && m.marks[static_cast<std::size_t>(code - 30)] != Mark::Unhandled;
 }
 
-// The hand-over test: the turn flag down and the object sync at its reset value.
-bool handOverPasses() {
-  const SceneBlackboard& b = g_blackboard;
-  return b.stepSync == 0 && b.objectSync == b.objectSyncBase * b.objectSyncFactor;
-}
-
 void drawMark(Mark mark, SceneCall& call) {
   constexpr int kX = 180, kY = 620;
   switch (mark) {

@@ -24,10 +24,6 @@
 namespace kesu {
 namespace {
 
-constexpr std::int32_t kVolumeVerdictMarker = 10000002;
-
-void drawAppleAt(int x, int y) { drawFruit(drawApple, x, y); }
-
 // ---------------------------------------------------------------- the apple as subject
 
 enum class AppleKind { Statement, Question, Clause };  // 00100400, 00100500, 00110500
@@ -235,8 +231,6 @@ void actStone(SceneCall& call) {
     default: break;  // 1, 29, 31-33
   }
 }
-
-void placeTableRow() { placeFruitRow(160, 760); }
 
 const SceneCases kStoneCases = {
     .handles = [](std::int32_t c) { return c == 0 || c == 1 || (c >= 23 && c <= 25) || (c >= 29 && c <= 33); },

@@ -22,12 +22,6 @@ void drawElder(SceneCall& call, int x) {
   drawStickFigure(call.window(), call.dc(), call.pen(), kSceneRop, poseAt(kPoseStand, x, 700));
 }
 
-// The hand-over test: the turn flag down and the object sync at its reset value.
-bool handOverPasses() {
-  const SceneBlackboard& b = g_blackboard;
-  return b.stepSync == 0 && b.objectSync == b.objectSyncBase * b.objectSyncFactor;
-}
-
 // Codes 13 and 14 also ask the fruit sync to stand at its reset value.
 bool fruitHandOverPasses() {
   const SceneBlackboard& b = g_blackboard;
@@ -40,16 +34,15 @@ void replayCarry() {
   SceneBlackboard& b = g_blackboard;
   eraseHeldFruit(kApple);
   recordHandPoints();
-  b.subjectX = b.walkerX + 2 * b.walkStride * b.walkStepsDone;
-  b.subjectY = b.walkerY;
+  standSubjectAtPaceEnd(b.walkStride);
   b.objectX = 160, b.objectY = 700;
   // Without a step length (no figure scene has set one) the walk has no legs.
   b.carryWalkTo = b.stepLength > 0 ? ((b.subjectX - 160) / b.stepLength) / 2 : 0;
   b.objectSync = 0;
   b.carryWalkFrom = 8;
   b.carryWalkStride = static_cast<float>(b.walkStride);
-  walkCourse(b.carryWalkFrom, b.carryWalkTo, [&](int k, int n, int leg) {
-    const CarryHands hands = carryHandPoints(n, k);
+  walkCourse(b.carryWalkFrom, b.carryWalkTo, [&](int legValue, int passCount, int leg) {
+    const CarryHands hands = carryHandPoints(legValue, passCount);
     b.leftHandX = hands.leftX, b.leftHandY = hands.leftY;
     drawFruit(kApple, b.leftHandX, b.leftHandY);
     pace(kWait);

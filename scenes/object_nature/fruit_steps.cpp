@@ -3,6 +3,7 @@
 #include "common/shared_objects.h"
 #include "platform/timing.h"
 #include "scenes/blackboard.h"
+#include "scenes/glyphs.h"
 #include "scenes/hand_points.h"
 #include "scenes/object_nature/nature_drawing.h"
 #include "scenes/scene_step.h"
@@ -10,9 +11,9 @@
 
 namespace kesu {
 
-void waitCounts(std::uint64_t count) {
-  if (count != 0) pace(count);
-}
+void drawAppleAt(int x, int y) { drawFruit(drawApple, x, y); }
+
+void placeTableRow() { placeFruitRow(160, 760); }
 
 void drawFruitGlyph(FruitGlyph glyph, float widthScale, float bodyAngle, float stalkAngle, int x, int y) {
   glyph(g_blackboard.sceneWindow, g_shared.sceneDc, g_blackboard.scenePen, kSceneRop, widthScale, x, y, bodyAngle,
@@ -62,11 +63,12 @@ void liftFruit(FruitGlyph glyph) {
   holdFruitAtHands(glyph);
 }
 
-CarryHands carryHandPoints(int n, int k) {
+CarryHands carryHandPoints(int legValue, int passCount) {
   const SceneBlackboard& b = g_blackboard;
   // The hip moves with the published stride; its x is worked out in single precision.
-  const float hipX = static_cast<float>(b.subjectX) + 2.0f * b.carryWalkStride * static_cast<float>(n);
-  const HandPoint left = handPoint(hipX, b.subjectY, ArmChain{.side = 1, .upperArm = 0.1 * k, .forearm = 1.57, .hand = 1.57 + 0.11});
+  const float hipX = static_cast<float>(b.subjectX) + 2.0f * b.carryWalkStride * static_cast<float>(passCount);
+  const HandPoint left =
+      handPoint(hipX, b.subjectY, ArmChain{.side = 1, .upperArm = 0.1 * legValue, .forearm = 1.57, .hand = 1.57 + 0.11});
   const HandPoint right = handPoint(hipX, b.subjectY, ArmChain{.side = -1, .upperArm = 2.43, .forearm = 2.0, .hand = 0.43}, 6);
   return {left.x, left.y, right.x, right.y};
 }
@@ -75,9 +77,9 @@ void carryAlongWalk(FruitGlyph glyph, bool goesAhead, const CarryWaits& waits) {
   SceneBlackboard& b = g_blackboard;
   eraseHeldFruit(glyph);
   if (goesAhead) {
-    walkCourse(b.carryWalkFrom, b.carryWalkTo, [&](int k, int n, int leg) {
+    walkCourse(b.carryWalkFrom, b.carryWalkTo, [&](int legValue, int passCount, int leg) {
       const CarryPassWaits& w = leg == 1 ? waits.out : waits.back;
-      const CarryHands hands = carryHandPoints(n, k);
+      const CarryHands hands = carryHandPoints(legValue, passCount);
       waitCounts(w.beforeLeft);
       b.leftHandX = hands.leftX, b.leftHandY = hands.leftY;
       drawFruit(glyph, b.leftHandX, b.leftHandY);
@@ -115,13 +117,6 @@ void carryLine(FruitGlyph glyph) {
 bool eatTurnOpen() { return g_blackboard.eatFrameDrawn == 0; }
 
 void closeEatTurn() { g_blackboard.eatFrameDrawn = 1; }
-
-void fillEatTables() {
-  SceneBlackboard& b = g_blackboard;
-  b.eatFrameWidth = {6, 3, 2};
-  b.eatFrameAngle = {0, 0, 0};
-  b.eatFrameStalkAngle = {1, 0, 0};
-}
 
 void drawEatGlyphAt(FruitGlyph glyph, int widthEntry, int angleEntry, int x, int y) {
   const SceneBlackboard& b = g_blackboard;

@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "platform/gdi.h"
+#include "scenes/pacing.h"
 
 namespace kesu {
 
@@ -31,6 +32,11 @@ void drawFruit(FruitGlyph glyph, int x, int y);
 // The same fruit twice at (x, y): a flash that leaves nothing.
 void flashFruit(FruitGlyph glyph, int x, int y);
 
+// An apple at (x, y): width 6.0, angles 0.0 and 1.57.
+void drawAppleAt(int x, int y);
+
+// The fruit row on the table starts at (160, 760), its fruits 40 px apart (placeFruitRow).
+void placeTableRow();
 // The row on the table: `count` fruits at (fruitRowX + spacing * i, fruitRowY). Drawn a second
 // time it erases the row.
 void drawFruitRow(FruitGlyph glyph, int count, int spacing);
@@ -76,22 +82,22 @@ void carryAlongWalk(FruitGlyph glyph, bool goesAhead, const CarryWaits& waits);
 // walked (no distance, no step length, a vertical aim) flashes nothing.
 void carryLine(FruitGlyph glyph);
 
-// The hand points of pass n at leg index k of a carried walk: the left hand swings with the leg,
-// the right hand keeps one pose (6 px lower).
+// The hand points of a carried walk at leg value `legValue` (the course's loop value), after
+// `passCount` passes: the hip stands at subjectX + 2 * carryWalkStride * passCount, the left
+// hand swings with the leg (upper arm 0.1 * legValue), the right hand keeps one pose (6 px
+// lower).
 struct CarryHands {
   int leftX = 0, leftY = 0, rightX = 0, rightY = 0;
 };
-CarryHands carryHandPoints(int n, int k);
+CarryHands carryHandPoints(int legValue, int passCount);
 
 // --- eating ---
+// (The eat tables every eater and fruit fills are fillEatTables, blackboard.h.)
 
 // The eat turn: open while eatFrameDrawn is 0 (the eater has drawn its pose).
 bool eatTurnOpen();
 // Hands the eat turn back to the eater (eatFrameDrawn := 1).
 void closeEatTurn();
-// The eat tables as every eater and fruit sets them: widths 6, 3, 2, body angles 0, 0, 0,
-// stalk angles 1, 0, 0.
-void fillEatTables();
 // The glyph at eat frame `frame` with width table entry `widthEntry` and angle entries `angleEntry`.
 void drawEatGlyph(FruitGlyph glyph, int frame, int widthEntry, int angleEntry);
 // The glyph with width entry `widthEntry` and angle entries `angleEntry` at (x, y).
@@ -103,8 +109,5 @@ void eatFirstBite(FruitGlyph glyph, std::uint64_t waitAfterTables = 0);
 // Second bite: the glyph (1; 2, 2) at eat frame 0, a wait, the same glyph again (erasing it), a
 // wait, the glyph (2; 2, 2) at eat frame 1.
 void eatSecondBite(FruitGlyph glyph, std::uint64_t waitAfterFirst, std::uint64_t waitBeforeLast);
-
-// A wait of `count` counts; none at all for 0.
-void waitCounts(std::uint64_t count);
 
 }  // namespace kesu

@@ -69,12 +69,13 @@ constexpr CarryWaits kPearCarryWaits{.out = {.beforeLeft = 100, .afterRight = 10
 
 bool ready() { return g_blackboard.stepSync == 0; }
 
-void act(const MainFruitMember& m, SceneCall& call) {
+// Codes 0 to 9: the row laid out, the fruit taken, lifted and held.
+void layOutAndTake(const MainFruitMember& m, std::int32_t code) {
   SceneBlackboard& b = g_blackboard;
   const FruitGlyph g = m.glyph;
   std::int32_t& numeral = g_lexicon.numeralValue;
   const int spacing = m.publishesSpacing ? b.fruitRowSpacing : kRowSpacing;
-  switch (call.code()) {
+  switch (code) {
     case 0:
       if (m.pear) numeral = 0;
       b.stepSync = 1;
@@ -83,9 +84,6 @@ void act(const MainFruitMember& m, SceneCall& call) {
       if (m.pear) numeral = 2;
       drawFruitRow(g, numeral, spacing);
       if (m.pear) numeral = 0;
-      b.stepSync = 1;
-      break;
-    case 2: case 3: case 4: case 8:
       b.stepSync = 1;
       break;
     case 5:
@@ -111,6 +109,36 @@ void act(const MainFruitMember& m, SceneCall& call) {
     case 9:
       if (m.pear || ready()) b.stepSync = 1;
       break;
+    default:  // 2, 3, 4, 8
+      b.stepSync = 1;
+      break;
+  }
+}
+
+// Code 11 of the fruits other than the pear: the carry line from the walker to the second
+// target, ended with a flash at the member's carry end.
+void carryAlongLine(const MainFruitMember& m) {
+  const FruitGlyph g = m.glyph;
+  if (ready()) {
+    g_blackboard.stepSync = 1;
+    eraseHeldFruit(g);
+    carryLine(g);
+    if (m.carryEndInsideTurn) {
+      const WalkPoint o = pointOf(m.carryEnd);
+      flashFruit(g, o.x, o.y);
+    }
+  }
+  if (!m.carryEndInsideTurn) {
+    const WalkPoint p = pointOf(m.carryEnd);
+    flashFruit(g, p.x, p.y);
+  }
+}
+
+// Codes 10 to 14: the fruit carried and handed over.
+void carryAndHandOver(const MainFruitMember& m, std::int32_t code) {
+  SceneBlackboard& b = g_blackboard;
+  const FruitGlyph g = m.glyph;
+  switch (code) {
     case 10:
       if (m.pear) {
         carryAlongWalk(g, ready(), kPearCarryWaits);
@@ -119,23 +147,8 @@ void act(const MainFruitMember& m, SceneCall& call) {
       }
       break;
     case 11:
-      if (m.pear) {
-        b.stepSync = 1;
-        break;
-      }
-      if (ready()) {
-        b.stepSync = 1;
-        eraseHeldFruit(g);
-        carryLine(g);
-        if (m.carryEndInsideTurn) {
-          const WalkPoint o = pointOf(m.carryEnd);
-          flashFruit(g, o.x, o.y);
-        }
-      }
-      if (!m.carryEndInsideTurn) {
-        const WalkPoint p = pointOf(m.carryEnd);
-        flashFruit(g, p.x, p.y);
-      }
+      if (m.pear) b.stepSync = 1;
+      else carryAlongLine(m);
       break;
     case 12:
       if (ready()) {
@@ -165,32 +178,29 @@ void act(const MainFruitMember& m, SceneCall& call) {
         b.stepSync = 1;
       }
       break;
-    case 15:
-      if (eatTurnOpen()) {
-        eatFirstBite(g);
-        closeEatTurn();
-      }
-      break;
-    case 16:
-      if (eatTurnOpen()) {
-        eatSecondBite(g, 100, m.pear ? 100 : 0);
-        closeEatTurn();
-      }
-      break;
-    case 17:
-      if (eatTurnOpen()) {
-        pace(100);
-        closeEatTurn();
-      }
-      break;
-    case 18:
-      if (eatTurnOpen()) closeEatTurn();
-      break;
-    default: {  // 30-33
-      const WalkPoint p = pointOf(m.markPoint);
-      drawFruit(g, p.x, p.y);
-      break;
-    }
+  }
+}
+
+// Codes 15 to 18: the bites, each on the eater's turn.
+void eat(const MainFruitMember& m, std::int32_t code) {
+  if (!eatTurnOpen()) return;
+  if (code == 15) eatFirstBite(m.glyph);
+  if (code == 16) eatSecondBite(m.glyph, 100, m.pear ? 100 : 0);
+  if (code == 17) pace(100);
+  closeEatTurn();
+}
+
+void act(const MainFruitMember& m, SceneCall& call) {
+  const std::int32_t code = call.code();
+  if (code <= 9) {
+    layOutAndTake(m, code);
+  } else if (code <= 14) {
+    carryAndHandOver(m, code);
+  } else if (code <= 18) {
+    eat(m, code);
+  } else {  // 30-33
+    const WalkPoint p = pointOf(m.markPoint);
+    drawFruit(m.glyph, p.x, p.y);
   }
 }
 

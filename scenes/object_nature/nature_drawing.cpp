@@ -4,6 +4,7 @@
 
 #include "common/shared_objects.h"
 #include "platform/timing.h"
+#include "scenes/pacing.h"
 #include "scenes/blackboard.h"
 #include "scenes/glyphs.h"
 #include "scenes/object_nature/object_nature_state.h"
@@ -33,7 +34,7 @@ void startFrames() { g_objectNatureScenes.frames.clear(); }
 void playFrame(const std::function<void(int x, int y)>& draw, int x, int y, std::uint64_t wait) {
   g_objectNatureScenes.frames.push_back({x, y});
   draw(x, y);
-  if (wait != 0) pace(wait);
+  waitCounts(wait);
   draw(x, y);
 }
 

@@ -18,8 +18,6 @@
 namespace kesu {
 namespace {
 
-constexpr std::int32_t kVolumeVerdictMarker = 10000002;
-
 // The sway of a big tree: the tree at the subject point, then four passes away from the walker
 // (stride -stepLength, 40 px a pass) and five back, each a tree drawn and erased at once (the
 // count of the back passes goes to walkStepsDone and ends at -1), then the tree at (objectX, 600).
@@ -79,8 +77,6 @@ SceneCases autumnCases(bool adverbial) {
 }
 
 // ---------------------------------------------------------------- the apple falling from the tree
-
-void drawAppleAt(int x, int y) { drawFruit(drawApple, x, y); }
 
 bool fallingAppleHandles(std::int32_t c) { return c == 0 || c == 1 || (c >= 5 && c <= 18) || (c >= 21 && c <= 25) || (c >= 30 && c <= 34); }
 

@@ -11,6 +11,10 @@
 
 namespace kesu {
 
+// What the volume comparisons leave in the sentence's logicVerdict when the subject is the
+// larger: a marker other than the 1 of a logic error, so the answer stays the unknown one.
+inline constexpr std::int32_t kVolumeVerdictMarker = 10000002;
+
 struct ObjectNatureSceneState {
   // The magnitudes that the comparison scenes publish and weigh: the elephant's and the ant
   // nest's volumes, the apple's and the stone's densities and masses. Kept for the whole run (a

@@ -12,6 +12,7 @@
 #include "platform/timing.h"
 #include "scenes/blackboard.h"
 #include "scenes/gl_scene.h"
+#include "scenes/object_nature/fruit_steps.h"
 #include "scenes/object_nature/object_nature_entries.h"
 #include "scenes/object_nature/object_nature_state.h"
 #include "scenes/scene_step.h"
@@ -20,8 +21,6 @@ namespace kesu {
 namespace {
 
 bool shapeHandles(std::int32_t c) { return c == 0 || c == 1 || (c >= 26 && c <= 33); }
-
-void placeTableRow() { placeFruitRow(160, 760); }
 
 // ---------------------------------------------------------------- the keyboard and the robot
 
@@ -88,8 +87,7 @@ void rectangleFrame() {
 }
 
 void ballFrame() {
-  resizeGlViewport(g_blackboard.objectX, g_blackboard.objectY);
-  initGlState();
+  setUpGlFrame(g_blackboard.objectX, g_blackboard.objectY);
   drawSpinningSphere();
 }
 
@@ -163,8 +161,7 @@ int shapeCodeIndex(std::int32_t code) {
 void demonstrateModes() {
   SceneBlackboard& b = g_blackboard;
   b.carryWalkStride = 0;
-  resizeGlViewport(1200, 700);
-  initGlState();
+  setUpGlFrame();
   drawRobotMode(0);
   pace(1000000);
   pace(80000000);
@@ -185,8 +182,7 @@ void playShapeCode(const ShapeCode& c) {
     case ShapeDraw::Nothing: break;
     case ShapeDraw::Spheres:
       for (int i = 0; i < 100; ++i) {
-        resizeGlViewport(c.width, c.height);
-        initGlState();
+        setUpGlFrame(c.width, c.height);
         drawSpinningSphere();
       }
       break;
@@ -198,8 +194,7 @@ void playShapeCode(const ShapeCode& c) {
       break;
     case ShapeDraw::SetupOnly:
       for (int i = 0; i < 1000; ++i) {
-        resizeGlViewport(c.width, c.height);
-        initGlState();
+        setUpGlFrame(c.width, c.height);
       }
       break;
     case ShapeDraw::Demonstration: demonstrateModes(); break;

@@ -77,7 +77,7 @@ SceneCases subjectCases(const SubjectFruitMember& m) {
       .earlyPresets = {},
       // The table row goes back to its start at every call, handled code or not.
       .presets =
-          [](SceneCall&) { placeFruitRow(160, 760); },
+          [](SceneCall&) { placeTableRow(); },
       .stillPicture = {},
   };
 }

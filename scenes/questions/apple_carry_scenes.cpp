@@ -36,7 +36,6 @@ struct AppleSteps {
   SceneBlackboard& b = g_blackboard;
 
   void signal() { b.stepSync = 1; }
-  bool syncHolds() const { return b.objectSync == b.objectSyncBase * b.objectSyncFactor; }
   void row() {
     for (std::int32_t i = 0; i < g_lexicon.numeralValue; ++i)
       apple(call, b.fruitRowX + i * b.fruitRowSpacing, b.fruitRowY);
@@ -69,9 +68,7 @@ struct AppleSteps {
     if (b.eatFrameDrawn != 0) return;
     if (code == 15) {
       apple(call, b.leftHandX, b.leftHandY);
-      b.eatFrameWidth = {6, 3, 2};
-      b.eatFrameAngle = {0, 0, 0};
-      b.eatFrameStalkAngle = {1, 0, 0};
+      fillEatTables();
       eatFrame(0, 0, 0, 0);
       eatFrame(0, 0, 1, 1);
     } else {
@@ -124,8 +121,7 @@ struct AppleSteps {
   void replay() {
     eraseHeld();
     recordHands();
-    b.subjectX = static_cast<std::int32_t>(b.walkerX + 2 * static_cast<std::int64_t>(b.walkStride) * b.walkStepsDone);
-    b.subjectY = b.walkerY;
+    standSubjectAtPaceEnd(b.walkStride);
     b.objectX = 160;
     b.objectY = 700;
     b.carryWalkTo = b.stepLength == 0 ? 0 : ((b.subjectX - 160) / b.stepLength) / 2;
@@ -175,7 +171,7 @@ void appleAct(const AppleClause& m, SceneCall& call) {
       s.signal();
       break;
     case 5:
-      if (first || (idle && s.syncHolds())) {
+      if (first || (handOverPasses())) {
         s.row();
         s.take();
         s.signal();
@@ -188,7 +184,7 @@ void appleAct(const AppleClause& m, SceneCall& call) {
       if (first) {
         s.eraseHeld();
         s.take();
-      } else if (idle && s.syncHolds()) {
+      } else if (handOverPasses()) {
         s.eraseHeld();
         s.take();
         s.signal();
@@ -216,7 +212,7 @@ void appleAct(const AppleClause& m, SceneCall& call) {
     case 9:
     case 11: s.signal(); break;
     case 10:
-      if (idle && s.syncHolds()) {
+      if (handOverPasses()) {
         if (first) s.replay();
         else s.carry(m.clause);
       } else if (first && b.stepSync != 1) {

@@ -8,8 +8,9 @@
 namespace kesu {
 
 struct QuestionSceneState {
-  // The answer of the how-many question of a buying problem; the question answering writes it
-  // after the scenes of the sentence, the clause-2 apple scene reads it as its count.
+  // The answer of the how-many question of a buying problem (g_quantityAnswer); the question
+  // answering (driver/answers.cpp) writes it after the scenes of the sentence, so the clause-2
+  // apple scene of a later buying question reads it as its count. It lasts the whole run.
   std::int32_t quantityAnswer = 0;
   // The apples and pears the sum buys, as the scenes work them out (the six-glyph test).
   std::int32_t appleAnswer = 0;

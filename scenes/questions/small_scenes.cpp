@@ -91,8 +91,7 @@ void tenMinutesGlSetUp() {
     b.glPartnerDone = 1;
     b.stepSync = 1;
   }
-  resizeGlViewport(1200, 700);
-  initGlState();
+  setUpGlFrame();
 }
 
 const SceneCases kTenMinutesCases = {

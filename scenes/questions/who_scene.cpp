@@ -9,6 +9,7 @@
 #include "driver/sentence_state.h"
 #include "lexicon/lexicon_state.h"
 #include "platform/timing.h"
+#include "scenes/clause_cursors.h"
 #include "scenes/figures/figure_mechanics.h"
 #include "scenes/glyphs.h"
 #include "scenes/labels.h"
@@ -23,37 +24,15 @@ constexpr std::string_view kWhoKey = "谁_ss00100500ry";
 constexpr std::string_view kWhoAnswerText = "爷爷，父亲都是";
 constexpr std::uint64_t kShortWait = 600, kLongWait = 600000;
 
-// The clause whose subject slot holds the word: slot 1 (clause 1), slot 2 (clause 2), slot 0.
-void chooseCursor() {
-  const SentenceAnalysis& s = g_sentence;
-  ScriptBoard& scripts = g_scripts;
-  if (s.subjectToken[1] == kWhoKey) {
-    scripts.subjectCursor = scripts.clause1SubjectCursor;
-    g_blackboard.alsoStepClause2 = 0;
-    g_lexicon.andConjunction = 1;
-  } else if (s.subjectToken[2] == kWhoKey) {
-    scripts.subjectCursor = scripts.clause2SubjectCursor;
-    g_lexicon.andConjunction = 0;
-    g_blackboard.alsoStepClause2 = 1;
-  } else if (s.subjectToken[0] == kWhoKey) {
-    g_lexicon.andConjunction = 0;
-    g_blackboard.alsoStepClause2 = 0;
-  }
-}
-
 void draw(const StickPose& pose, int x, int y) { drawFigure(FigureDrawer::Yellow, pose, x, y); }
 
 // The standing point: 40 px right of the start per pace of the last walk, at the start's height.
-void standingPoint() {
-  SceneBlackboard& b = g_blackboard;
-  b.subjectX = static_cast<std::int32_t>(b.walkerX + 2 * static_cast<std::int64_t>(b.walkStride) * b.walkStepsDone);
-  b.subjectY = b.walkerY;
-}
+void standingPoint() { standSubjectAtPaceEnd(g_blackboard.walkStride); }
 
-// The give of code 14: the first give pose erased, the second flashed, then shown 80 px further.
+// The give of code 14 (and of 64): the offer-out pose erased, the offer-low pose flashed, then
+// shown 80 px further.
 void give() {
   SceneBlackboard& b = g_blackboard;
-  takeHandOver();
   const int x = b.subjectX - 4 * b.walkStride, y = b.subjectY;
   draw(kPoseOfferOut, x, y);
   draw(kPoseOfferLow, x, y);
@@ -61,9 +40,11 @@ void give() {
   draw(kPoseOfferLow, b.subjectX - 8 * b.walkStride, y);
 }
 
-bool giveCondition() {
-  const SceneBlackboard& b = g_blackboard;
-  return b.partnerReady == 1 || b.receiverReady == 1 || b.stepSync == 1;
+// A give step's flag guard (passGuard); the object sync is then reset with objectSyncFloat.
+bool passGiveGuard(FlagGuard guard) {
+  if (!passGuard(guard)) return false;
+  resetObjectSync();
+  return true;
 }
 
 // The carrying walk of code 10: always to the right, legs 8 ... to - 1 and to ... 8.
@@ -92,168 +73,113 @@ FigureWalk approach() {
           .drawer = FigureDrawer::Yellow, .keepDirectionAtZero = false};
 }
 
+// The figure in the take steps: at the subject's place, put back at every turn at the
+// standing point of the approach, drawn yellow, with the scene's waits.
+TakeFigure takeFigure() {
+  TakeFigure f;
+  f.place = kSubjectPair;
+  f.arrive = standingPoint;
+  f.drawer = FigureDrawer::Yellow;
+  f.keepSyncFloat = false;
+  // The waits (on the turn before and after the erase, before and after the new pose) of
+  // codes 3 to 8.
+  f.waits = {{{0, kShortWait, 0, kShortWait},
+              {kLongWait, 0, 0, 0},
+              {kLongWait, kLongWait, kLongWait, kLongWait},
+              {},
+              {0, 0, kLongWait, 0},
+              {}}};
+  return f;
+}
+
+// Codes 9 and 10, on the object's turn: the carry from the standing point toward (160, 700),
+// published for the object scenes (9) or walked (10).
+void carry(std::int32_t code) {
+  SceneBlackboard& b = g_blackboard;
+  if (b.stepSync != 1) return;
+  standingPoint();
+  b.objectX = 160;
+  b.objectY = 700;
+  resetObjectSyncAndTurn();
+  const std::int32_t to = b.stepLength == 0 ? 0 : ((b.subjectX - b.objectX) / b.stepLength) / 2;
+  if (code == 9) {
+    b.carryWalkFrom = 8;
+    b.carryWalkTo = to;
+    b.carryWalkStride = static_cast<float>(b.walkStride);
+  } else {
+    carryWalk(to);
+  }
+}
+
+// Codes 11 to 14 and the calling codes 61 to 64, each on its flag guard: the giving hands, the
+// offer-out figure, the guard alone, the give (64 after a dotted trail to the object).
+void giveCode(SceneCall& call, std::int32_t code) {
+  SceneBlackboard& b = g_blackboard;
+  switch (code) {
+    case 11:
+    case 61:
+      if (passGiveGuard(FlagGuard::A)) {
+        const int x = b.subjectX - 4 * b.walkStride;
+        placeHandOverPoints(x, x, x, b.subjectX - 8 * b.walkStride, b.subjectY);
+      }
+      break;
+    case 12:
+    case 62:
+      if (passGiveGuard(FlagGuard::B)) draw(kPoseOfferOut, b.subjectX - 4 * b.walkStride, b.subjectY);
+      break;
+    case 13:
+    case 63: passGiveGuard(FlagGuard::D); break;
+    case 14:
+      if (passGiveGuard(FlagGuard::A)) give();
+      break;
+    case 64:
+      b.walkStride = 20;
+      walkToTarget(figureWalkRequest(approach()), [&](int x, int y, int, int leg) {
+        drawShortDottedBar(call.window(), call.dc(), call.pen(), kSceneRop, leg == 1 ? 0.5f : 0.2f, x, y);
+      });
+      if (passGiveGuard(FlagGuard::A)) give();
+      break;
+  }
+}
+
+// The acted step of `code` (the budget is taken already).
+void actWhoCode(SceneCall& call, std::int32_t code) {
+  SceneBlackboard& b = g_blackboard;
+  if (playTakeStep(code, takeFigure())) return;
+  if (code == 9 || code == 10) return carry(code);
+  if ((code >= 11 && code <= 14) || code >= 61) return giveCode(call, code);
+  switch (code) {
+    case 1:
+      g_sentence.answerVerdict = 1;
+      g_sentence.answerText = kWhoAnswerText;
+      walkFigureTo(approach());
+      break;
+    case 2:
+      takeStepSync();
+      standingPoint();
+      draw(kPoseStoop, b.subjectX, b.subjectY);
+      pace(kShortWait);
+      countActionPhase();
+      break;
+    case 18:
+      draw(kPoseOfferLow, b.subjectX + 220, b.subjectY);
+      drawLeftArrow(call.window(), call.dc(), call.pen(), kSceneRop, 1.5f, b.subjectX + 260, b.subjectY);
+      break;
+    case 19:
+    case 20: takeStepSync(); break;
+    default: break;  // 0
+  }
+}
+
 void whoAct(SceneCall& call) {
   const int code = call.code();
-  if (g_lexicon.andConjunction == 1) call.advanceAlso(&ScriptBoard::clause1SubjectCursor);
-  if (g_blackboard.alsoStepClause2 == 1) call.advanceAlso(&ScriptBoard::clause2SubjectCursor);
-  const bool acting = call.takeBudget();
-  SceneBlackboard& b = g_blackboard;
-  const bool sync = b.stepSync == 1;
-  auto hands = [&](const ArmChain* left, const ArmChain& right) {
-    if (left) setLeftHand(b.subjectX, b.subjectY, *left);
-    setRightHand(b.subjectX, b.subjectY, right);
-  };
-  if (acting) {
-    switch (code) {
-      case 1:
-        g_sentence.answerVerdict = 1;
-        g_sentence.answerText = kWhoAnswerText;
-        walkFigureTo(approach());
-        break;
-      case 2:
-        clearStepSync();
-        standingPoint();
-        draw(kPoseStoop, b.subjectX, b.subjectY);
-        pace(kShortWait);
-        countActionPhase();
-        break;
-      case 3:
-        if (sync) {
-          b.stepSync = 0;
-          standingPoint();
-          draw(kPoseStoop, b.subjectX, b.subjectY);
-          pace(kShortWait);
-        }
-        draw(kPoseStoopReach, b.subjectX, b.subjectY);
-        pace(kShortWait);
-        hands(&kChainL1, kChainR1);
-        break;
-      case 4:
-        if (sync) {
-          pace(kLongWait);
-          standingPoint();
-          draw(kPoseStoopReach, b.subjectX, b.subjectY);
-          b.stepSync = 0;
-        }
-        draw(kPoseStoopGrasp, b.subjectX, b.subjectY);
-        hands(nullptr, kChainR1);
-        countActionPhase();
-        break;
-      case 5:
-        if (sync) {
-          standingPoint();
-          pace(kLongWait);
-          draw(kPoseStoopGrasp, b.subjectX, b.subjectY);
-          pace(kLongWait);
-          resetObjectSync();
-          b.stepSync = 0;
-          hands(&kChainL2, kChainR2);
-        }
-        pace(kLongWait);
-        draw(kPoseUprightHold, b.subjectX, b.subjectY);
-        pace(kLongWait);
-        countActionPhase();
-        break;
-      case 6:
-        if (sync) {
-          standingPoint();
-          draw(kPoseUprightHold, b.subjectX, b.subjectY);
-          resetObjectSync();
-          b.stepSync = 0;
-          hands(&kChainL3, kChainR3);
-        }
-        countActionPhase();
-        break;
-      case 7:
-        if (sync) {
-          standingPoint();
-          resetObjectSync();
-          b.stepSync = 0;
-          pace(kLongWait);
-          draw(kPoseStand, b.subjectX, b.subjectY);
-          draw(kPoseStand, b.subjectX, b.subjectY);
-        }
-        break;
-      case 8:
-        if (sync) {
-          standingPoint();
-          b.stepSync = 0;
-          draw(kPoseStand, b.subjectX, b.subjectY);
-        }
-        break;
-      case 9:
-      case 10:
-        if (sync) {
-          standingPoint();
-          b.objectX = 160;
-          b.objectY = 700;
-          resetObjectSync();
-          b.stepSync = 0;
-          const std::int32_t to = b.stepLength == 0 ? 0 : ((b.subjectX - b.objectX) / b.stepLength) / 2;
-          if (code == 9) {
-            b.carryWalkFrom = 8;
-            b.carryWalkTo = to;
-            b.carryWalkStride = static_cast<float>(b.walkStride);
-          } else {
-            carryWalk(to);
-          }
-        }
-        break;
-      case 11:
-      case 61:
-        if (giveCondition()) {
-          takeHandOver();
-          const int x = b.subjectX - 4 * b.walkStride, y = b.subjectY;
-          setLeftHand(x, y, kChainTarget);
-          b.targetHandX[0] = b.leftHandX;
-          b.targetHandY[0] = b.leftHandY;
-          setRightHand(x, y, kChainHeld);
-          b.heldObjectX[0] = b.rightHandX;
-          b.heldObjectY[0] = b.rightHandY;
-          b.heldObjectY[1] = b.rightHandY;
-          b.heldObjectX[1] = handPoint(b.subjectX - 8 * b.walkStride, y, kChainHeld).x;
-        }
-        break;
-      case 12:
-      case 62:
-        if ((b.fruitReady == 1 && b.partnerReady == 1) || b.receiverReady == 1 || sync) {
-          b.fruitReady = 0;
-          takeHandOver();
-          draw(kPoseOfferOut, b.subjectX - 4 * b.walkStride, b.subjectY);
-        }
-        break;
-      case 13:
-      case 63:
-        if (b.fruitReady == 1 || b.receiverReady == 1 || sync) {
-          b.fruitReady = 0;
-          b.receiverReady = 0;
-          resetObjectSync();
-          b.stepSync = 0;
-        }
-        break;
-      case 14:
-        if (giveCondition()) give();
-        break;
-      case 64: {
-        // The dotted trail to the object, then the give.
-        b.walkStride = 20;
-        walkToTarget(figureWalkRequest(approach()), [&](int x, int y, int, int leg) {
-          drawShortDottedBar(call.window(), call.dc(), call.pen(), kSceneRop, leg == 1 ? 0.5f : 0.2f, x, y);
-        });
-        if (giveCondition()) give();
-        break;
-      }
-      case 18:
-        draw(kPoseOfferLow, b.subjectX + 220, b.subjectY);
-        drawLeftArrow(call.window(), call.dc(), call.pen(), kSceneRop, 1.5f, b.subjectX + 260, b.subjectY);
-        break;
-      case 19:
-      case 20: clearStepSync(); break;
-      default: break;  // 0
-    }
-  }
+  stepChosenClauseCursor(call);
+  if (call.takeBudget()) actWhoCode(call, code);
+  // Reaching counts, and the end of the action shows its count and time, also with the budget
+  // spent.
   if (code == 3) countActionPhase();
   if (code == 7) {
+    const SceneBlackboard& b = g_blackboard;
     if (g_lexicon.countActions != 0) showActionCount(50, 500);
     if (g_lexicon.timeActions != 0)
       drawElapsedTimeLabel(call.window(), call.dc(), call.pen(), b.actionStartClock, 0, 50, 550);
@@ -272,7 +198,7 @@ const SceneCases kWhoCases = {
         [](SceneCall&) {
           SceneBlackboard& b = g_blackboard;
           startWalkerAtSubject();
-          chooseCursor();
+          followSubjectSlotOf(kWhoKey);
           b.walkStride = b.stepLength;
         },
     .stillPicture = {},

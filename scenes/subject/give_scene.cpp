@@ -72,21 +72,29 @@ int strideOf(const GiveMember& m) {
 // The object-sync reset of the member's steps.
 void resetSync(const GiveMember& m) { resetObjectSyncAndTurn(/*keepFloat=*/!m.resetsSyncFloat); }
 
-void publishCarryWalk(int stride) {
-  SceneBlackboard& b = g_blackboard;
-  b.carryWalkFrom = 8;
-  b.carryWalkTo = b.walkStepTotal;
-  b.carryWalkStride = static_cast<float>(stride);
+// The member's figure in the take and carry steps: at the walker, put back at every turn where
+// the walk from the subject's place ended (setArrivalPlace); the put-down point is recorded.
+TakeFigure takeFigure(const GiveMember& m) {
+  const int stride = strideOf(m);
+  return {.place = kWalkerPair,
+          .arrive = [stride] { setArrivalPlace(stride); },
+          .drawer = FigureDrawer::Profile,
+          .face = std::nullopt,
+          .reachUpperArm = m.reachLeftUpperArm,
+          .liftUpperArm = m.liftLeftUpperArm,
+          .keepSyncFloat = !m.resetsSyncFloat,
+          .liftsOnTurnOnly = false,
+          .recordsPutDown = true};
 }
 
-// The figure handing over: the standing pose once, then the arm-out pose three times (an
-// earlier standing figure at the place turns into the arm-out figure).
+// The figure handing over: the offer-out pose once, then the offer-low pose three times (an
+// earlier offer-out figure at the place turns into the offer-low figure).
 void giveFigures(int x, int y, FaceFactors face) {
-  drawSubjectPose(subjectPose(SubjectPose::Standing, x, y, face));
-  for (int k = 0; k < 3; ++k) drawSubjectPose(subjectPose(SubjectPose::ArmOut, x, y, face));
+  drawSubjectPose(subjectPose(SubjectPose::OfferOut, x, y, face));
+  for (int k = 0; k < 3; ++k) drawSubjectPose(subjectPose(SubjectPose::OfferLow, x, y, face));
 }
 
-// The faces of the standing and arm-out figures: 1 and 0.41, or 0.41 + wishFlag.
+// The faces of the offer-out and offer-low figures: 1 and 0.41, or 0.41 + wishFlag.
 FaceFactors givingFace(bool wish) {
   return {1.0f, wish ? static_cast<float>(0.41 + static_cast<double>(g_scripts.wishFlag)) : 0.41f};
 }
@@ -103,29 +111,12 @@ void callOver(const GiveMember& m, bool wishFace) {
   }
 }
 
-void setHands(HandPoint left, HandPoint right) {
-  SceneBlackboard& b = g_blackboard;
-  b.leftHandX = left.x, b.leftHandY = left.y;
-  b.rightHandX = right.x, b.rightHandY = right.y;
-}
-
 // The hand points of the call (61): of a standing figure at x 160 - 4 stride for the hands,
 // at subjectX - 4 stride for the target hand and the first held point, at subjectX - 8 stride
 // for the second held point, all at the subject's height.
 void publishCallHands(int stride) {
-  SceneBlackboard& b = g_blackboard;
-  const StandingHands atObject = standingHandPoints(160 - 4 * stride, b.subjectY);
-  const StandingHands near = standingHandPoints(b.subjectX - 4 * stride, b.subjectY);
-  const StandingHands far = standingHandPoints(b.subjectX - 8 * stride, b.subjectY);
-  setHands(atObject.left, atObject.right);
-  b.targetHandX[0] = near.left.x, b.targetHandY[0] = near.left.y;
-  b.heldObjectX[0] = near.right.x, b.heldObjectY[0] = near.right.y;
-  b.heldObjectX[1] = far.right.x, b.heldObjectY[1] = far.right.y;
-}
-
-void setRightHand(HandPoint right) {
-  g_blackboard.rightHandX = right.x;
-  g_blackboard.rightHandY = right.y;
+  const SceneBlackboard& b = g_blackboard;
+  placeHandOverPoints(160 - 4 * stride, 160 - 4 * stride, b.subjectX - 4 * stride, b.subjectX - 8 * stride, b.subjectY);
 }
 
 // The acted step of `code` (the budget is taken already).
@@ -147,87 +138,14 @@ void actGiveCode(const GiveMember& m, std::int32_t code) {
       drawSubjectPose(SubjectPose::Stoop, b.walkerX, b.walkerY);
       countActionPhase();
       break;
-    case 3:  // reach (counted at every call, below)
-      if (turn) {
-        b.stepSync = 0;
-        setArrivalPlace(stride);
-        drawSubjectPose(SubjectPose::Stoop, b.walkerX, b.walkerY);
-      }
-      drawSubjectPose(SubjectPose::Reach, b.walkerX, b.walkerY);
-      setHands(forwardChain(b.walkerX, b.walkerY, m.reachLeftUpperArm, 1.57, kHoldingHandAngle),
-               mirroredChain(b.walkerX, b.walkerY, 3.43, 2.0, 1.03, 6));
-      break;
-    case 4:  // grasp
-      if (turn) {
-        setArrivalPlace(stride);
-        drawSubjectPose(SubjectPose::Reach, b.walkerX, b.walkerY);
-        b.stepSync = 0;
-      }
-      drawSubjectPose(SubjectPose::Grasp, b.walkerX, b.walkerY);
-      setRightHand(mirroredChain(b.walkerX, b.walkerY, 3.43, 2.0, 1.03, 6));
-      countActionPhase();
-      break;
-    case 5:  // lift
-      if (turn) {
-        setArrivalPlace(stride);
-        drawSubjectPose(SubjectPose::Grasp, b.walkerX, b.walkerY);
-        resetSync(m);
-        setHands(forwardChain(b.walkerX, b.walkerY, m.liftLeftUpperArm, 1.57, kHoldingHandAngle),
-                 mirroredChain(b.walkerX, b.walkerY, 2.43, 2.0, 2.0 - 1.57, 6));
-      }
-      drawSubjectPose(SubjectPose::Lift, b.walkerX, b.walkerY);
-      countActionPhase();
-      break;
-    case 6:  // clear: the lift pose goes, the hands move once more
-      if (turn) {
-        setArrivalPlace(stride);
-        drawSubjectPose(SubjectPose::Lift, b.walkerX, b.walkerY);
-        resetSync(m);
-        // The right hand's last segment follows the two strokes of the held hand: 1.03 in the
-        // x sum, 2.33 in the y sum.
-        setHands(forwardChain(b.walkerX, b.walkerY, m.liftLeftUpperArm, 1.4, kHoldingHandAngle),
-                 computeHandPoint(b.walkerX, b.walkerY, -1, -2.43, -2.0, -1.03, -2.33, 6));
-      }
-      countActionPhase();
-      break;
-    case 7:  // the hold pose blinks (counted and stamped at every call, below)
-      if (turn) {
-        setArrivalPlace(stride);
-        resetSync(m);
-        drawSubjectPose(SubjectPose::Hold, b.walkerX, b.walkerY);
-        drawSubjectPose(SubjectPose::Hold, b.walkerX, b.walkerY);
-      }
-      break;
-    case 8:  // the hold pose stays where the thing is put down
-      if (turn) {
-        setArrivalPlace(stride);
-        b.stepSync = 0;
-        drawSubjectPose(SubjectPose::Hold, b.walkerX, b.walkerY);
-        b.putDownX = b.walkerX;
-        b.putDownY = b.walkerY;
-      }
-      break;
-    case 9:  // the hold pose goes; the carry walk is handed over
-      if (turn) {
-        drawSubjectPose(SubjectPose::Hold, b.walkerX, b.walkerY);
-        resetSync(m);
-        publishCarryWalk(stride);
-      }
-      break;
-    case 10:  // the carry walk to the second figure
-      if (turn) {
-        publishCarryWalk(stride);
-        resetSync(m);
-        walkFigure(b.walkerX, b.walkerY, b.object2X, b.object2Y, stride);
-        b.subjectX = arrivalX(b.walkerX, stride);
-        b.subjectY = b.object2Y;
-        const StandingHands hands = standingHandPoints(b.object2X - 4 * stride, b.object2Y);
-        setHands(hands.left, hands.right);
-        b.targetHandX[0] = hands.left.x, b.targetHandY[0] = hands.left.y;
-        b.heldObjectX[0] = hands.right.x, b.heldObjectY[0] = hands.right.y;
-        b.heldObjectX[1] = hands.right.x, b.heldObjectY[1] = hands.right.y;
-      }
-      break;
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 8: playTakeStep(code, takeFigure(m)); break;
+    case 9: handOffCarry(takeFigure(m), stride); break;
+    case 10: carryToSecondFigure(takeFigure(m), kObject2Pair, kWalkerPair, stride); break;
     case 11:
     case 61:
       if (passGuard(FlagGuard::A)) {
@@ -240,9 +158,9 @@ void actGiveCode(const GiveMember& m, std::int32_t code) {
       if (passGuard(FlagGuard::B)) {
         resetSync(m);
         if (code == 12 && m.code12Place == GivePlace::Giver)
-          drawSubjectPose(SubjectPose::Standing, b.object2X + 4 * stride, b.object2Y);
+          drawSubjectPose(SubjectPose::OfferOut, b.object2X + 4 * stride, b.object2Y);
         else
-          drawSubjectPose(subjectPose(SubjectPose::Standing, b.subjectX, b.subjectY,
+          drawSubjectPose(subjectPose(SubjectPose::OfferOut, b.subjectX, b.subjectY,
                                       givingFace(code == 62 && m.wishFaceAt62And64)));
       }
       break;
@@ -250,10 +168,7 @@ void actGiveCode(const GiveMember& m, std::int32_t code) {
     case 63:
       if (passGuard(code == 63 ? m.code63Guard : FlagGuard::C)) {
         resetSync(m);
-        if (code == 13 || m.code63HandPoints) {
-          const StandingHands hands = standingHandPoints(b.object2X, b.object2Y);
-          setHands(hands.left, hands.right);
-        }
+        if (code == 13 || m.code63HandPoints) placeStandingHands(b.object2X, b.object2Y);
       }
       break;
     case 14:
@@ -279,7 +194,7 @@ void actGiveCode(const GiveMember& m, std::int32_t code) {
       if (m.yellowBlinkAt19) {
         if (turn) {
           b.stepSync = 0;
-          const StickPose hold = subjectPose(SubjectPose::Hold, b.objectX, b.objectY);
+          const StickPose hold = subjectPose(SubjectPose::Stand, b.objectX, b.objectY);
           for (int k = 0; k < 4; ++k)
             drawYellowStickFigure(b.sceneWindow, g_shared.sceneDc, b.scenePen, kSceneRop, hold);
         }
@@ -293,11 +208,11 @@ void actGiveCode(const GiveMember& m, std::int32_t code) {
     case 32:
       if (turn) {
         const FigurePlace& p = m.closingPlaces[static_cast<std::size_t>(code - 31)];
-        drawSubjectPose(SubjectPose::Standing, placeX(p), placeY(p));
+        drawSubjectPose(SubjectPose::OfferOut, placeX(p), placeY(p));
         b.stepSync = 0;
       }
       break;
-    case 33: drawSubjectPose(SubjectPose::Standing, placeX(m.closingPlaces[2]), placeY(m.closingPlaces[2])); break;
+    case 33: drawSubjectPose(SubjectPose::OfferOut, placeX(m.closingPlaces[2]), placeY(m.closingPlaces[2])); break;
     default: break;
   }
 }
@@ -320,7 +235,7 @@ SceneCases giveCases(const GiveMember& m) {
   };
   if (sceneSettings(m.id).still == StillSwitch::AnswerStill)
     cases.stillPicture = [&m](SceneCall&) {
-      drawSubjectPose(SubjectPose::Standing, placeX(m.stillPlace), placeY(m.stillPlace));
+      drawSubjectPose(SubjectPose::OfferOut, placeX(m.stillPlace), placeY(m.stillPlace));
     };
   return cases;
 }

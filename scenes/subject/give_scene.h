@@ -1,11 +1,12 @@
 // The giving scene of a pronoun subject: one step table that every giving member plays, and
 // the table of members, which differ only in the constants below. A call plays one code of
 // the subject script: walk to the object figure (1), stoop (2), reach (3), grasp (4), lift (5),
-// clear (6), blink (7) and leave (8) the hold pose, hand over the carry walk (9), carry (10),
+// clear (6), blink (7) and leave (8) the stand pose, hand over the carry walk (9), carry (10),
 // give (11-14), acknowledge the eating steps (15-18, for the clause-style member), end steps
 // (19, 20, 30), closing poses (31-33) and call over (61-64). The steps 3-10 act on the object
-// scene's turn (stepSync); the give and call steps on the flags of the receiver, partner and
-// fruit scenes (flag guards, subject_geometry.h).
+// scene's turn (stepSync) and are the person figure's shared steps (person_figure.h); the give
+// and call steps wait on the flags of the receiver, partner and fruit scenes (the flag guards,
+// person_figure.h).
 #pragma once
 
 #include <array>

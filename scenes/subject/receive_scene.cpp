@@ -5,13 +5,11 @@
 //
 // The two members differ only in the data of their row: the flag and the value each group of
 // steps awaits and what it leaves there, the cursor of the eating steps, and the marks.
-#include <cmath>
 
 #include "common/shared_objects.h"
 #include "lexicon/script_board.h"
 #include "scenes/blackboard.h"
 #include "scenes/glyphs.h"
-#include "scenes/scene_numeric.h"
 #include "scenes/scene_step.h"
 #include "scenes/stick_poses.h"
 #include "scenes/subject/subject_entries.h"
@@ -56,25 +54,6 @@ void drawFront(const StickPose& pose) {
   drawStickFigureInPen(g_blackboard.sceneWindow, g_shared.sceneDc, g_blackboard.scenePen, kSceneRop, pose);
 }
 
-// The eat frames: where the first stroke of the right hand ends for a figure at the subject's
-// place whose right upper arm lies at 0.41, forearm at 3.2 (frame 0, at the mouth) or 2.1
-// (frame 1, lowered) and hand at 4.07; in double precision, truncated toward zero. Also the
-// fruit's width, body angle and stalk angle at the three eating phases.
-void publishEatFrames() {
-  SceneBlackboard& b = g_blackboard;
-  const double x = b.subjectX, y = b.subjectY;
-  const double forearm[2] = {3.2, 2.1};
-  for (std::size_t k = 0; k < 2; ++k) {
-    b.eatFrameX[k] = toInt(x + 100 * std::cos(-1.57) + 40 * std::cos(0.41) + 40 * std::cos(forearm[k]) +
-                           20 * std::cos(4.07));
-    b.eatFrameY[k] = toInt(y + 100 * std::sin(-1.57) + 40 * std::sin(0.41) + 40 * std::sin(forearm[k]) +
-                           20 * std::sin(4.07));
-  }
-  b.eatFrameWidth = {6, 3, 2};
-  b.eatFrameAngle = {0, 0, 0};
-  b.eatFrameStalkAngle = {1, 0, 0};
-}
-
 bool awaits(const FlagTurn& t) { return g_blackboard.*t.flag == t.awaited; }
 void leave(const FlagTurn& t) { g_blackboard.*t.flag = t.left; }
 
@@ -104,7 +83,7 @@ void actReceiveCode(const ReceiveMember& m, std::int32_t code) {
       break;
     case 15:
       if (awaits(m.eating)) {
-        publishEatFrames();
+        placeEatFrames(g_blackboard.subjectX, g_blackboard.subjectY);
         drawFront(poseAt(kPoseFrontHandToMouth, x, y));
         leave(m.eating);
       }

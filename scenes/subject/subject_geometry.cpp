@@ -13,12 +13,12 @@ namespace {
 const StickPose* fixedPose(SubjectPose pose) {
   switch (pose) {
     case SubjectPose::Stoop: return &kPoseStoop;
-    case SubjectPose::Reach: return &kPoseStoopReach;
-    case SubjectPose::Grasp: return &kPoseStoopGrasp;
-    case SubjectPose::Lift: return &kPoseUprightHold;
-    case SubjectPose::Hold: return &kPoseStand;
-    case SubjectPose::Standing: return &kPoseOfferOut;
-    case SubjectPose::ArmOut: return &kPoseOfferLow;
+    case SubjectPose::StoopReach: return &kPoseStoopReach;
+    case SubjectPose::StoopGrasp: return &kPoseStoopGrasp;
+    case SubjectPose::UprightHold: return &kPoseUprightHold;
+    case SubjectPose::Stand: return &kPoseStand;
+    case SubjectPose::OfferOut: return &kPoseOfferOut;
+    case SubjectPose::OfferLow: return &kPoseOfferLow;
     case SubjectPose::HoldRaised: return &kPoseHoldRaised;
     case SubjectPose::Walk1:
     case SubjectPose::Walk2:
@@ -84,6 +84,15 @@ void setArrivalPlace(int stride) {
   g_blackboard.walkerY = g_blackboard.objectY;
 }
 
+ThinkWalk thinkWalk(std::int32_t subjectX, std::int32_t objectX, std::int32_t stepLength) {
+  ThinkWalk w;
+  w.legHalf = stepLength == 0
+                  ? 0
+                  : static_cast<std::int32_t>((static_cast<std::int64_t>(subjectX) - objectX) / stepLength / 2);
+  w.stepStride = -stepLength;
+  return w;
+}
+
 HandPoint computeHandPoint(double baseX, double baseY, int side, double upper, double fore, double handX,
                            double handY, double extraY) {
   // handPoint turns the mirrored arm's angles itself: it takes the angles of M(a, b, c).
@@ -97,36 +106,6 @@ HandPoint forwardChain(double baseX, double baseY, double a, double b, double c,
 
 HandPoint mirroredChain(double baseX, double baseY, double a, double b, double c, double extraY) {
   return computeHandPoint(baseX, baseY, -1, -a, -b, -c, -c, extraY);
-}
-
-StandingHands standingHandPoints(int x, int y) {
-  return {mirroredChain(x, y, 0.3, 1.0, kStandingLeftHand),
-          forwardChain(x, y, 1.53, 1.4, kHoldingHandAngle, 6)};
-}
-
-void resetObjectSyncAndTurn(bool keepFloat) {
-  resetObjectSync(keepFloat);
-  g_blackboard.stepSync = 0;
-}
-
-bool passGuard(FlagGuard guard) {
-  SceneBlackboard& b = g_blackboard;
-  const bool fruit = b.fruitReady == 1, partner = b.partnerReady == 1, receiver = b.receiverReady == 1,
-             step = b.stepSync == 1;
-  bool holds = false, clearsFruit = true, clearsPartner = true;
-  switch (guard) {
-    case FlagGuard::A: holds = partner || receiver || step, clearsFruit = false; break;
-    case FlagGuard::B: holds = (fruit && partner) || receiver || step; break;
-    case FlagGuard::C: holds = fruit || partner || receiver || step; break;
-    case FlagGuard::D: holds = fruit || receiver || step, clearsPartner = false; break;
-  }
-  if (!holds) return false;
-  if (clearsFruit) b.fruitReady = 0;
-  if (clearsPartner) b.partnerReady = 0;
-  b.receiverReady = 0;
-  b.stepSync = 0;
-  resetObjectSync(/*keepFloat=*/true);
-  return true;
 }
 
 }  // namespace kesu

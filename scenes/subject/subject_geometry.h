@@ -1,8 +1,8 @@
 // The geometry of the giving figures of the subject scenes, shared by their templates and open
 // to the later families that draw the same figure: the nine poses, the walk of the figure (or
-// of a mark) toward a target, the arrival place after a walk, the hand point of an arm chain,
-// the object-sync reset, the flag guards of the give steps and the hand points of a standing
-// figure.
+// of a mark) toward a target, the arrival place after a walk and the hand point of an arm
+// chain. The take-and-put-down steps the subject scenes share with the other person scenes
+// are in person_figure.h.
 //
 // Everything draws into the newest scene window (g_blackboard.sceneWindow, g_shared.sceneDc,
 // g_blackboard.scenePen) with kSceneRop (XOR) and works on the blackboard.
@@ -11,30 +11,28 @@
 #include <cstdint>
 
 #include "scenes/hand_points.h"
+#include "scenes/person_figure.h"
 #include "scenes/stick_figures.h"
 #include "scenes/walk.h"
 
 namespace kesu {
 
 // The poses of the subject figure: the nine of the giving figure and three of the thinking
-// figure. The two walk poses are walkingPose of the walk's leg (Walk1 swings the right
-// forearm, Walk2 lets it hang). The carry-stride poses are the walk poses with the arms of
-// the holding poses (left forearm 2, hands 0.11/0.005 and 2.6/3.9), the right forearm
+// figure. The fixed ones carry the names of the shared pose table (stick_poses.h): the giving
+// figure stoops (Stoop), reaches (StoopReach), grasps (StoopGrasp), lifts the thing in front
+// (UprightHold), holds it low (Stand), offers it with the arm held out (OfferOut) and lowers
+// that arm (OfferLow). The two walk poses are walkingPose of the walk's leg (Walk1 swings the
+// right forearm, Walk2 lets it hang). The carry-stride poses are the walk poses with the arms
+// of the holding poses (left forearm 2, hands 0.11/0.005 and 2.6/3.9), the right forearm
 // swinging in the first leg and at 1.4 in the second. HoldRaised holds the thing high
 // (kPoseHoldRaised, mouth factor 2.41).
 enum class SubjectPose : std::uint8_t {
-  Walk1, Walk2, Stoop, Reach, Grasp, Lift, Hold, Standing, ArmOut,  // giving
-  CarryStride1, CarryStride2, HoldRaised,                           // thinking
+  Walk1, Walk2, Stoop, StoopReach, StoopGrasp, UprightHold, Stand, OfferOut, OfferLow,  // giving
+  CarryStride1, CarryStride2, HoldRaised,                                               // thinking
 };
 
-// The two face-width factors of a pose (StickPose eyeScale and mouthScale).
-struct FaceFactors {
-  float first = 1;
-  float second = 1;
-};
-
-// The face factors a pose has in the pose table (1, 1; 1, 0.41 for Standing and ArmOut; 1, 2.41
-// for HoldRaised).
+// The face factors a pose has in the pose table (1, 1; 1, 0.41 for OfferOut and OfferLow; 1,
+// 2.41 for HoldRaised).
 FaceFactors tableFaceFactors(SubjectPose pose);
 
 // `pose` with its hip at (x, y), width scale 0.5; `swing` is the walk loop index of the walk
@@ -74,29 +72,23 @@ HandPoint computeHandPoint(double baseX, double baseY, int side, double upper, d
 HandPoint forwardChain(double baseX, double baseY, double a, double b, double c, double extraY = 0);
 HandPoint mirroredChain(double baseX, double baseY, double a, double b, double c, double extraY = 0);
 
-// The hand points of a standing figure with its hip at (x, y): the left point of the mirrored
-// arm M(0.3, 1, 0.03) and the right point of the forward arm F(1.53, 1.4, 1.68) with 6 more in y.
-struct StandingHands {
-  HandPoint left, right;
+// The horizontal walk of the thinking figures toward the object: the first leg runs over the
+// leg values legStart ... legHalf - 1, the second over legHalf down to legStart, each pace
+// 2 * stepStride further along x. Worked out at every call of a thinking scene and kept for
+// that call only.
+struct ThinkWalk {
+  std::int32_t legStart = 8;
+  std::int32_t legHalf = 0;
+  std::int32_t stepStride = 0;
 };
-StandingHands standingHandPoints(int x, int y);
+// The walk from the subject's x toward the object's x with `stepLength`: legStart 8, legHalf =
+// (subjectX - objectX) / stepLength / 2 (0 without a step length), stepStride -stepLength.
+ThinkWalk thinkWalk(std::int32_t subjectX, std::int32_t objectX, std::int32_t stepLength);
 
-// The hand angle of a holding hand (1.57 + 0.11) and of the standing figure's left hand
-// (1.6 - 1.57), as the scenes form them.
-inline constexpr double kHoldingHandAngle = 1.57 + 0.11;
-inline constexpr double kStandingLeftHand = 1.6 - 1.57;
-
-// The object-sync reset: objectSyncFloat = 0 (unless `keepFloat`), objectSync = objectSyncBase *
-// objectSyncFactor (0), stepSync = 0.
-void resetObjectSyncAndTurn(bool keepFloat = false);
-
-// The flag guards of the give and call steps. A guard that holds clears its flags and sets
-// objectSync to its reset value; one that fails changes nothing.
-//   A: partnerReady, receiverReady or stepSync is 1; clears those three (fruitReady stays).
-//   B: (fruitReady and partnerReady are 1) or receiverReady or stepSync is 1; clears all four.
-//   C: any of the four is 1; clears all four.
-//   D: fruitReady, receiverReady or stepSync is 1; clears those three (partnerReady stays).
-enum class FlagGuard : std::uint8_t { A, B, C, D };
-bool passGuard(FlagGuard guard);
+// The hand points of a standing figure (the offer pose) are standingFigureHandPoints
+// (hand_points.h): the left point of the mirrored arm M(0.3, 1, 0.03) and the right point of
+// the forward arm F(1.53, 1.4, 1.68) with 6 more in y. The object-sync reset that also lowers
+// stepSync is resetObjectSyncAndTurn (blackboard.h); the flag guards of the give steps are
+// passGuard (person_figure.h).
 
 }  // namespace kesu

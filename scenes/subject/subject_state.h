@@ -8,12 +8,8 @@
 namespace kesu {
 
 struct SubjectSceneState {
-  // The horizontal walk of the thinking figures, worked out at every call before the step:
-  // the walk runs its first leg over legStart ... legHalf - 1 and its second over legHalf down
-  // to legStart, each pace stepStride * 2 further along x.
-  std::int32_t legStart = 0;
-  std::int32_t legHalf = 0;
-  std::int32_t stepStride = 0;
+  // The subject scenes keep nothing of their own between calls: the thinking scenes' walk
+  // (ThinkWalk, subject_geometry.h) lives as long as one call.
 
   // Back to the state at program start.
   void reset() { *this = SubjectSceneState{}; }

@@ -6,24 +6,20 @@
 // the give steps (11-14), a level-limbs figure (18), end steps (19, 20, 32) and closing marks
 // beside the held fruit (30, 31, 33).
 //
-// The walk runs along x only: the first leg over the leg values legStart ... legHalf - 1, the
-// second over legHalf down to legStart, each pace 2 * stepStride (-40 px) further on; the
-// values are worked out at every call from the subject's and the object's x.
-#include <string_view>
+// The walk runs along x only (ThinkWalk, subject_geometry.h): the values are worked out at every
+// call from the subject's and the object's x and live as long as the call.
 
 #include "common/shared_objects.h"
-#include "driver/sentence_state.h"
-#include "lexicon/lexicon_state.h"
 #include "lexicon/script_board.h"
 #include "platform/timing.h"
 #include "scenes/blackboard.h"
+#include "scenes/clause_cursors.h"
 #include "scenes/glyphs.h"
 #include "scenes/scene_numeric.h"
 #include "scenes/scene_step.h"
 #include "scenes/subject/subject_entries.h"
 #include "scenes/subject/subject_frame.h"
 #include "scenes/subject/subject_geometry.h"
-#include "scenes/subject/subject_state.h"
 
 namespace kesu {
 namespace {
@@ -110,73 +106,77 @@ void drawPose(const ThinkMember& m, SubjectPose pose, int x, int y, int swing = 
   drawSubjectPose(subjectPose(pose, x, y, faceOf(m, 1), swing));
 }
 
-int legHalfFrom(std::int32_t subjectX, std::int32_t objectX, std::int32_t stepLength) {
-  if (stepLength == 0) return 0;
-  return static_cast<int>((static_cast<std::int64_t>(subjectX) - objectX) / stepLength / 2);
-}
+// One call of a member: the member and the walk worked out for this call.
+struct ThinkCall {
+  const ThinkMember& m;
+  ThinkWalk walk;
 
-int alongX(std::int32_t start, std::int32_t paces) {
-  return toInt(static_cast<double>(start + 2 * static_cast<std::int64_t>(g_subjectScenes.stepStride) * paces));
-}
+  // x after `paces` paces of the walk from x `start`.
+  int alongX(std::int32_t start, std::int32_t paces) const {
+    return toInt(static_cast<double>(start + 2 * static_cast<std::int64_t>(walk.stepStride) * paces));
+  }
 
-// Moves the subject to the end of the last walk: walkerX + 2 stepStride walkStepsDone, walkerY.
-void toWalkEnd() {
-  SceneBlackboard& b = g_blackboard;
-  b.subjectX = alongX(b.walkerX, b.walkStepsDone);
-  b.subjectY = b.walkerY;
-}
+  // Moves the subject to the end of the last walk: walkerX + 2 stepStride walkStepsDone, walkerY.
+  void toWalkEnd() const { standSubjectAtPaceEnd(walk.stepStride); }
 
-// The horizontal walk from x `startX`: every pace draws `pose1` (first leg, at y `y1`) or
-// `pose2` (second leg, at y `y2`) and erases it at once; the second leg records its count in
-// walkStepsDone. Returns the number of paces.
-int walkAlongX(const ThinkMember& m, int startX, int y1, int y2, SubjectPose pose1, SubjectPose pose2) {
-  const SubjectSceneState& s = g_subjectScenes;
-  return walkCourse(s.legStart, s.legHalf, [&](int i, int count, int leg) {
-    const int x = alongX(startX, count);
-    const StickPose p = subjectPose(leg == 1 ? pose1 : pose2, x, leg == 1 ? y1 : y2, faceOf(m, 1), i);
-    drawSubjectPose(p);
-    drawSubjectPose(p);
-    if (leg == 2) g_blackboard.walkStepsDone = count;
-  });
-}
+  // The figure in the take steps: at the subject's place, put back at every turn where the
+  // walk along x ended, with the member's face; no put-down point is recorded.
+  TakeFigure takeFigure() const {
+    return {.place = kSubjectPair,
+            .arrive = [this] { toWalkEnd(); },
+            .drawer = FigureDrawer::Profile,
+            .face = faceOf(m, 1),
+            .reachUpperArm = 2.0,
+            .liftUpperArm = 1.5,
+            .keepSyncFloat = true,
+            .liftsOnTurnOnly = false,
+            .recordsPutDown = false};
+  }
 
-// The carry set-up of codes 9 and 10: the subject at the walk end, the object figure at
-// (160, 700), the legs of the carry walk from there, the object's turn given back.
-void carrySetUp() {
-  SceneBlackboard& b = g_blackboard;
-  SubjectSceneState& s = g_subjectScenes;
-  toWalkEnd();
-  b.objectX = 160;
-  b.objectY = 700;
-  s.legStart = 8;
-  s.legHalf = legHalfFrom(b.subjectX, b.objectX, b.stepLength);
-  resetObjectSyncAndTurn(/*keepFloat=*/true);
-}
+  // The horizontal walk from x `startX`: every pace draws `pose1` (first leg, at y `y1`) or
+  // `pose2` (second leg, at y `y2`) and erases it at once; the second leg records its count in
+  // walkStepsDone. Returns the number of paces.
+  int walkAlongX(int startX, int y1, int y2, SubjectPose pose1, SubjectPose pose2) const {
+    return walkCourse(walk.legStart, walk.legHalf, [&](int legValue, int passCount, int leg) {
+      const int x = alongX(startX, passCount);
+      const StickPose p = subjectPose(leg == 1 ? pose1 : pose2, x, leg == 1 ? y1 : y2, faceOf(m, 1), legValue);
+      drawSubjectPose(p);
+      drawSubjectPose(p);
+      if (leg == 2) g_blackboard.walkStepsDone = passCount;
+    });
+  }
 
-int handBaseX(HandBase base) {
-  const int beside = base == HandBase::ObjectPlace ? 160 : g_blackboard.subjectX;
-  return beside - 4 * g_subjectScenes.stepStride;
-}
+  // The carry set-up of codes 9 and 10: the subject at the walk end, the object figure at
+  // (160, 700), the legs of the carry walk from there, the object's turn given back.
+  void carrySetUp() {
+    SceneBlackboard& b = g_blackboard;
+    toWalkEnd();
+    b.objectX = 160;
+    b.objectY = 700;
+    const ThinkWalk carry = thinkWalk(b.subjectX, b.objectX, b.stepLength);
+    walk.legStart = carry.legStart;
+    walk.legHalf = carry.legHalf;
+    resetObjectSyncAndTurn(/*keepFloat=*/true);
+  }
 
-// Code 11: the hands of a standing figure at the giving place, where the partner keeps the
-// received thing; the second held point 80 px further on.
-void publishGivingHands(const ThinkMember& m) {
-  SceneBlackboard& b = g_blackboard;
-  const int y = b.subjectY;
-  const int base = handBaseX(m.handBase);
-  const HandPoint left = standingHandPoints(handBaseX(m.leftHandBase), y).left;
-  const StandingHands hands = standingHandPoints(base, y);
-  b.leftHandX = left.x, b.leftHandY = left.y;
-  b.rightHandX = hands.right.x, b.rightHandY = hands.right.y;
-  b.targetHandX[0] = hands.left.x, b.targetHandY[0] = hands.left.y;
-  b.heldObjectX[0] = hands.right.x, b.heldObjectY[0] = hands.right.y;
-  b.heldObjectY[1] = hands.right.y;
-  b.heldObjectX[1] = standingHandPoints(base - 4 * g_subjectScenes.stepStride, y).right.x;
-}
+  int handBaseX(HandBase base) const {
+    const int beside = base == HandBase::ObjectPlace ? 160 : g_blackboard.subjectX;
+    return beside - 4 * walk.stepStride;
+  }
 
-void clearTurn() {
-  if (g_blackboard.stepSync == 1) g_blackboard.stepSync = 0;
-}
+  // Code 11: the hands of a standing figure at the giving place, where the partner keeps the
+  // received thing; the second held point 80 px further on.
+  void publishGivingHands() const {
+    const int base = handBaseX(m.handBase);
+    placeHandOverPoints(handBaseX(m.leftHandBase), base, base, base - 4 * walk.stepStride, g_blackboard.subjectY);
+  }
+
+  void act(std::int32_t code);
+  void actApproach(std::int32_t code);
+  void actCarry(std::int32_t code);
+  void actGive(std::int32_t code);
+  void actClosing(std::int32_t code);
+};
 
 void drawMark(void (*mark)(WindowHandle, DcHandle, const Pen&, int, float, int, int), int x, int y) {
   mark(g_blackboard.sceneWindow, g_shared.sceneDc, g_blackboard.scenePen, kSceneRop, 0.5f, x, y);
@@ -187,10 +187,9 @@ void drawQuestionMark(int x, int y) {
                 0.78f);
 }
 
-// The acted step of `code` (the budget is taken already).
-void actThinkCode(const ThinkMember& m, std::int32_t code) {
+// Codes 0 to 2: the opening pose, the caption and the walk, the arrival.
+void ThinkCall::actApproach(std::int32_t code) {
   SceneBlackboard& b = g_blackboard;
-  const bool turn = b.stepSync == 1;  // the object scene has acted since the last step
   const bool kinship = m.key != nullptr;
   switch (code) {
     case 0:
@@ -206,137 +205,78 @@ void actThinkCode(const ThinkMember& m, std::int32_t code) {
         showWantCaption(300, 700);
         break;
       }
-      clearTurn();
+      takeStepSync();
       countActionPhase();
       startActionClock();
       showWantCaption(300, 700);
-      walkAlongX(m, b.walkerX, m.firstLegAt700 ? 700 : b.subjectY, b.walkerY, SubjectPose::Walk1, SubjectPose::Walk2);
+      walkAlongX(b.walkerX, m.firstLegAt700 ? 700 : b.subjectY, b.walkerY, SubjectPose::Walk1, SubjectPose::Walk2);
       break;
     case 2:  // arrive and stoop
-      clearTurn();
+      takeStepSync();
       toWalkEnd();
       drawPose(m, SubjectPose::Stoop, b.subjectX, b.subjectY);
       if (kinship) pace(1000000);
       countActionPhase();
       break;
-    case 3:  // reach (counted at every call, below)
-      if (turn) {
-        b.stepSync = 0;
-        toWalkEnd();
-        drawPose(m, SubjectPose::Stoop, b.subjectX, b.subjectY);
-      }
-      drawPose(m, SubjectPose::Reach, b.subjectX, b.subjectY);
-      {
-        const HandPoint left = forwardChain(b.subjectX, b.subjectY, 2.0, 1.57, kHoldingHandAngle);
-        const HandPoint right = mirroredChain(b.subjectX, b.subjectY, 3.43, 2.0, 1.03, 6);
-        b.leftHandX = left.x, b.leftHandY = left.y;
-        b.rightHandX = right.x, b.rightHandY = right.y;
-      }
-      break;
-    case 4:  // grasp
-      if (turn) {
-        toWalkEnd();
-        drawPose(m, SubjectPose::Reach, b.subjectX, b.subjectY);
-        b.stepSync = 0;
-      }
-      drawPose(m, SubjectPose::Grasp, b.subjectX, b.subjectY);
-      {
-        const HandPoint right = mirroredChain(b.subjectX, b.subjectY, 3.43, 2.0, 1.03, 6);
-        b.rightHandX = right.x, b.rightHandY = right.y;
-      }
-      countActionPhase();
-      break;
-    case 5:  // lift
-      if (turn) {
-        toWalkEnd();
-        drawPose(m, SubjectPose::Grasp, b.subjectX, b.subjectY);
-        resetObjectSyncAndTurn(/*keepFloat=*/true);
-        const HandPoint left = forwardChain(b.subjectX, b.subjectY, 1.5, 1.57, kHoldingHandAngle);
-        const HandPoint right = mirroredChain(b.subjectX, b.subjectY, 2.43, 2.0, 2.0 - 1.57, 6);
-        b.leftHandX = left.x, b.leftHandY = left.y;
-        b.rightHandX = right.x, b.rightHandY = right.y;
-      }
-      drawPose(m, SubjectPose::Lift, b.subjectX, b.subjectY);
-      countActionPhase();
-      break;
-    case 6:  // clear: the lift pose goes, the hands move once more
-      if (turn) {
-        toWalkEnd();
-        drawPose(m, SubjectPose::Lift, b.subjectX, b.subjectY);
-        resetObjectSyncAndTurn(/*keepFloat=*/true);
-        const HandPoint left = forwardChain(b.subjectX, b.subjectY, 1.5, 1.4, kHoldingHandAngle);
-        const HandPoint right = computeHandPoint(b.subjectX, b.subjectY, -1, -2.43, -2.0, -1.03, -2.33, 6);
-        b.leftHandX = left.x, b.leftHandY = left.y;
-        b.rightHandX = right.x, b.rightHandY = right.y;
-      }
-      countActionPhase();
-      break;
-    case 7:  // the put-down pose blinks (the labels follow at every call, below)
-      if (turn) {
-        toWalkEnd();
-        resetObjectSyncAndTurn(/*keepFloat=*/true);
-        drawPose(m, SubjectPose::Hold, b.subjectX, b.subjectY);
-        drawPose(m, SubjectPose::Hold, b.subjectX, b.subjectY);
-      }
-      break;
-    case 8:  // put down: the pose stays
-      if (turn) {
-        toWalkEnd();
-        b.stepSync = 0;
-        drawPose(m, SubjectPose::Hold, b.subjectX, b.subjectY);
-      }
-      break;
-    case 9:  // the carry set-up, published for the object scenes
-      if (turn) {
-        carrySetUp();
-        b.carryWalkFrom = g_subjectScenes.legStart;
-        b.carryWalkTo = g_subjectScenes.legHalf;
-        b.carryWalkStride = static_cast<float>(g_subjectScenes.stepStride);
-      }
-      break;
-    case 10:  // the carry walk; the raised hold pose stays where it ends
-      if (turn) {
-        carrySetUp();
-        const int paces =
-            walkAlongX(m, b.subjectX, b.subjectY, b.subjectY, SubjectPose::CarryStride1, SubjectPose::CarryStride2);
-        drawSubjectPose(SubjectPose::HoldRaised, alongX(b.subjectX, paces), b.subjectY);
-      }
-      break;
+  }
+}
+
+// Codes 9 and 10, on the object's turn: the carry set-up published for the object scenes, and
+// the carry walk, after which the raised hold pose stays where it ends.
+void ThinkCall::actCarry(std::int32_t code) {
+  SceneBlackboard& b = g_blackboard;
+  if (b.stepSync != 1) return;
+  carrySetUp();
+  if (code == 9) {
+    b.carryWalkFrom = walk.legStart;
+    b.carryWalkTo = walk.legHalf;
+    b.carryWalkStride = static_cast<float>(walk.stepStride);
+    return;
+  }
+  const int paces = walkAlongX(b.subjectX, b.subjectY, b.subjectY, SubjectPose::CarryStride1, SubjectPose::CarryStride2);
+  drawSubjectPose(SubjectPose::HoldRaised, alongX(b.subjectX, paces), b.subjectY);
+}
+
+// Codes 11 to 14, each on its flag guard: the giving hands, the offer-out figure beside the
+// subject, the guard alone, the figure handing over.
+void ThinkCall::actGive(std::int32_t code) {
+  SceneBlackboard& b = g_blackboard;
+  const int x = handBaseX(HandBase::BesideSubject), y = b.subjectY;
+  const FaceFactors face = faceOf(m, 0.41);
+  switch (code) {
     case 11:
-      if (passGuard(FlagGuard::A)) publishGivingHands(m);
+      if (passGuard(FlagGuard::A)) publishGivingHands();
       break;
     case 12:
-      if (passGuard(FlagGuard::B)) drawSubjectPose(subjectPose(SubjectPose::Standing, handBaseX(HandBase::BesideSubject),
-                                                               b.subjectY, faceOf(m, 0.41)));
+      if (passGuard(FlagGuard::B)) drawSubjectPose(subjectPose(SubjectPose::OfferOut, x, y, face));
       break;
     case 13: passGuard(FlagGuard::D); break;
     case 14:
       if (passGuard(FlagGuard::A)) {
-        const int x = handBaseX(HandBase::BesideSubject), y = b.subjectY;
-        const FaceFactors face = faceOf(m, 0.41);
-        drawSubjectPose(subjectPose(SubjectPose::Standing, x, y, face));
-        drawSubjectPose(subjectPose(SubjectPose::ArmOut, x, y, face));
-        drawSubjectPose(subjectPose(SubjectPose::ArmOut, x, y, face));
-        drawSubjectPose(subjectPose(SubjectPose::ArmOut, x - 4 * g_subjectScenes.stepStride, y, face));
+        drawSubjectPose(subjectPose(SubjectPose::OfferOut, x, y, face));
+        drawSubjectPose(subjectPose(SubjectPose::OfferLow, x, y, face));
+        drawSubjectPose(subjectPose(SubjectPose::OfferLow, x, y, face));
+        drawSubjectPose(subjectPose(SubjectPose::OfferLow, x - 4 * walk.stepStride, y, face));
       }
       break;
+  }
+}
+
+// Codes 18 to 33: the level-limbs figure, the tick, the end steps and the closing marks beside
+// the held fruit, each on the object's turn.
+void ThinkCall::actClosing(std::int32_t code) {
+  SceneBlackboard& b = g_blackboard;
+  switch (code) {
     case 18:  // the level-limbs figure
-      if (turn) {
-        b.stepSync = 0;
-        drawPose(m, SubjectPose::CarryStride1, b.subjectX + m.levelLimbsOffset, b.subjectY, 0);
-      }
+      if (takeStepSync()) drawPose(m, SubjectPose::CarryStride1, b.subjectX + m.levelLimbsOffset, b.subjectY, 0);
       break;
     case 19:
-      if (turn) {
-        b.stepSync = 0;
-        if (m.tickAt19) drawMark(drawTickMark, 300, 700);
-      }
+      if (takeStepSync() && m.tickAt19) drawMark(drawTickMark, 300, 700);
       break;
     case 20:
-    case 32: clearTurn(); break;
+    case 32: takeStepSync(); break;
     case 30:
-      if (turn) {
-        b.stepSync = 0;
+      if (takeStepSync()) {
         const int x = b.fruitLeftX + 100, y = b.fruitLeftY;
         if (m.marks == ClosingMarks::QuestionMarks) {
           for (int k = 0; k < 5; ++k) drawQuestionMark(x, y);
@@ -348,59 +288,44 @@ void actThinkCode(const ThinkMember& m, std::int32_t code) {
       }
       break;
     case 31:
-      if (turn) {
-        b.stepSync = 0;
-        if (m.marks == ClosingMarks::QuestionMarks) {
-          drawQuestionMark(b.fruitLeftX + 60, b.fruitLeftY);
-        } else if (m.marks == ClosingMarks::Bars) {
-          drawSubjectPose(SubjectPose::HoldRaised, b.subjectX, b.subjectY);
-          drawMark(drawDottedBar, b.fruitLeftX + 60, b.fruitLeftY);
-        }
+      if (!takeStepSync()) break;
+      if (m.marks == ClosingMarks::QuestionMarks) {
+        drawQuestionMark(b.fruitLeftX + 60, b.fruitLeftY);
+      } else if (m.marks == ClosingMarks::Bars) {
+        drawSubjectPose(SubjectPose::HoldRaised, b.subjectX, b.subjectY);
+        drawMark(drawDottedBar, b.fruitLeftX + 60, b.fruitLeftY);
       }
       break;
     case 33: drawSubjectPose(SubjectPose::HoldRaised, b.subjectX, b.subjectY); break;
-    default: break;
   }
 }
 
-// The kinship key match: the slot that holds the key chooses the cursor the step is read at
-// and the clause cursor that moves along with it.
-void matchKinshipKey(std::string_view key) {
-  ScriptBoard& s = g_scripts;
-  const auto& tokens = g_sentence.subjectToken;
-  if (key == tokens[1]) {
-    s.subjectCursor = s.clause1SubjectCursor;
-    g_blackboard.alsoStepClause2 = 0;
-    g_lexicon.andConjunction = 1;
-  } else if (key == tokens[2]) {
-    s.subjectCursor = s.clause2SubjectCursor;
-    g_lexicon.andConjunction = 0;
-    g_blackboard.alsoStepClause2 = 1;
-  } else if (key == tokens[0]) {
-    g_lexicon.andConjunction = 0;
-    g_blackboard.alsoStepClause2 = 0;
-  }
+// The acted step of `code` (the budget is taken already).
+void ThinkCall::act(std::int32_t code) {
+  if (code <= 2) actApproach(code);
+  else if (code <= 8) playTakeStep(code, takeFigure());
+  else if (code <= 10) actCarry(code);
+  else if (code <= 14) actGive(code);
+  else actClosing(code);
 }
 
-SceneCases thinkCases(const ThinkMember& m) {
+SceneCases thinkCases(ThinkCall& t) {
+  const ThinkMember& m = t.m;
   SceneCases cases;
   cases.handles = [&m](std::int32_t code) { return m.handled.has(code); };
   cases.budgetRule = BudgetRule::SceneManaged;
-  cases.presets = [&m](SceneCall&) {
+  cases.presets = [&t](SceneCall&) {
     SceneBlackboard& b = g_blackboard;
-    if (m.forcedPoint) b.subjectX = 1000, b.subjectY = 700;
+    if (t.m.forcedPoint) b.subjectX = 1000, b.subjectY = 700;
     b.stepLength = 20;
     b.walkerX = b.subjectX;
     b.walkerY = b.subjectY;
-    if (m.key != nullptr) matchKinshipKey(m.key);
-    SubjectSceneState& s = g_subjectScenes;
-    s.legStart = 8;
-    s.legHalf = legHalfFrom(b.subjectX, b.objectX, b.stepLength);
-    s.stepStride = -b.stepLength;
+    if (t.m.key != nullptr) followSubjectSlotOf(t.m.key);
+    t.walk = thinkWalk(b.subjectX, b.objectX, b.stepLength);
   };
-  cases.act = [&m](SceneCall& call) {
+  cases.act = [&t](SceneCall& call) {
     const std::int32_t code = call.code();
-    if (call.takeBudget()) actThinkCode(m, code);
+    if (call.takeBudget()) t.act(code);
     // Reaching counts, and the end of the action shows its count and time, also with the
     // budget spent.
     if (code == 3) countActionPhase();
@@ -408,15 +333,15 @@ SceneCases thinkCases(const ThinkMember& m) {
       showActionCount(50, 500);
       showElapsedTime(50, 550);
     }
-    if (m.key != nullptr) {
-      if (g_lexicon.andConjunction == 1) call.advanceAlso(&ScriptBoard::clause1SubjectCursor);
-      if (g_blackboard.alsoStepClause2 == 1) call.advanceAlso(&ScriptBoard::clause2SubjectCursor);
-    }
+    if (t.m.key != nullptr) stepChosenClauseCursor(call);
   };
   return cases;
 }
 
-void runThinkScene(const ThinkMember& m) { runSceneStep(m.id, thinkCases(m)); }
+void runThinkScene(const ThinkMember& m) {
+  ThinkCall call{.m = m, .walk = {}};
+  runSceneStep(m.id, thinkCases(call));
+}
 
 }  // namespace
 

@@ -1,12 +1,13 @@
 #include "scenes/three_d/ball_scenes.h"
 
-#include <fstream>
 #include <string>
+#include <string_view>
 
 #include "common/console.h"
 #include "common/settings.h"
 #include "common/shared_objects.h"
 #include "lexicon/lexicon_state.h"
+#include "platform/files.h"
 #include "platform/gdi.h"
 #include "platform/process.h"
 #include "platform/timing.h"
@@ -91,11 +92,6 @@ const BallRow* findBallRow(std::int32_t code) {
   return nullptr;
 }
 
-void setUp() {
-  resizeGlViewport(1200, 700);
-  initGlState();
-}
-
 void drawBall(const BallPlace& place, float angle) {
   const SceneBlackboard& b = g_blackboard;
   float x, y, z;
@@ -133,14 +129,19 @@ void carryPath() {
 // desktop.
 void showIntroduction(const SceneCall& call) {
   const std::string& file = g_settings.paths.introduction;
-  std::ifstream in(hostPath(file), std::ios::binary);
-  if (!in) consoleWrite("===打开文件失败！===");
+  // Anything but a regular file (a directory, a FIFO) counts as missing.
+  std::string text;
+  if (!readRegularFile(hostPath(file), text)) consoleWrite("===打开文件失败！===");
   const std::string_view notice = kIntroductionNotice;
   textOut(call.dc(), 30, 30, notice);
   pace(1880000000);
-  std::string line;
-  for (int k = 0; in && std::getline(in, line); ++k) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+  // Line by line; a last line without line end is drawn too.
+  std::string_view rest = text;
+  for (int k = 0; !rest.empty(); ++k) {
+    const std::size_t end = rest.find('\n');
+    std::string_view line = rest.substr(0, end);
+    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     textOut(call.dc(), 30, 50 + 15 * k, line);
   }
   pace(2880000000ULL);
@@ -156,7 +157,7 @@ void playBall(const BallMember& member, const SceneCall& call, BallAct act) {
       b.stepSync = 1;
       break;
     case BallAct::Counted:
-      setUp();
+      setUpGlFrame();
       for (std::int32_t i = 0; i < g_lexicon.numeralValue; ++i) {
         drawBall(member.objectPlace, 0);
         pace(member.countedWait);
@@ -167,7 +168,7 @@ void playBall(const BallMember& member, const SceneCall& call, BallAct act) {
       if (!objectsTurn) break;
       b.stepSync = 1;
       if (member.step2Draws) {
-        setUp();
+        setUpGlFrame();
         drawBall(member.objectPlace, b.modelSpinAngle);
         pace(kBallWait);
       }
@@ -176,7 +177,7 @@ void playBall(const BallMember& member, const SceneCall& call, BallAct act) {
     case BallAct::Sync: b.stepSync = 1; break;
     case BallAct::AtHand:
       if (objectsTurn) {
-        setUp();
+        setUpGlFrame();
         printHandTrace();
         drawBall(member.handPlace, 0);
         pace(member.handWait);
@@ -185,7 +186,7 @@ void playBall(const BallMember& member, const SceneCall& call, BallAct act) {
       break;
     case BallAct::Later:
       if (objectsTurn) {
-        setUp();
+        setUpGlFrame();
         drawBall(member.laterPlace, 0);
         pace(kBallWait);
       }

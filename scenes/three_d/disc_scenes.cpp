@@ -27,7 +27,7 @@ struct DiscStep {
   Opening opening;
   DiscPlace place;
   int frames;
-  bool zeroFigure;
+  bool zeroFigure;  // every frame puts the subject origin at 0 first
   std::uint64_t before;
   std::uint64_t perFrame;
   float turnPerFrame;
@@ -77,11 +77,6 @@ void drawDisc(const SceneCall& call, DiscPlace place) {
                     c.scale, c.scale, c.scale, 0.001f, 0.0001f);
 }
 
-void zeroFigurePosition() {
-  SceneBlackboard& b = g_blackboard;
-  b.posX0 = b.posY0 = b.posZ0 = 0;
-}
-
 void playDiscStep(const SceneCall& call, const DiscStep& step) {
   SceneBlackboard& b = g_blackboard;
   switch (step.opening) {
@@ -89,19 +84,17 @@ void playDiscStep(const SceneCall& call, const DiscStep& step) {
       b.stepSync = 0;
       return;
     case Opening::Gl:
-      resizeGlViewport(1200, 700);
-      initGlState();
+      setUpGlFrame();
       raiseStepSync();
       break;
     case Opening::Partner:
       if (b.discPartnerDone == 0 && b.stepSync == 0) b.discPartnerDone = b.stepSync = 1;
-      resizeGlViewport(1200, 700);
-      initGlState();
+      setUpGlFrame();
       break;
   }
   pace(step.before);
   for (int frame = 0; frame < step.frames; ++frame) {
-    if (step.zeroFigure) zeroFigurePosition();
+    if (step.zeroFigure) zeroSubjectOrigin();
     drawDisc(call, step.place);
     pace(step.perFrame);
     b.modelSpinAngle += step.turnPerFrame;

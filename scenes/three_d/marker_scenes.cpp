@@ -71,8 +71,7 @@ void playMark(Mark mark) {
   raiseStepSync();
   switch (mark) {
     case Mark::SyncGl:
-      resizeGlViewport(1200, 700);
-      initGlState();
+      setUpGlFrame();
       break;
     case Mark::SyncWrite: writePoseSignature(PoseRequest::WholeBodyRoutine); break;
     case Mark::SyncClear: clearPoseSignature(20); break;

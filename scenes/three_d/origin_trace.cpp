@@ -42,8 +42,16 @@ void printOriginTrace(OriginTrace style) {
   for (int i = 0; i < s.count; ++i) consolePrintf("%s%g", s.lines[i].label, g_blackboard.*(s.lines[i].value));
 }
 
-void raiseStepSync() {
-  if (g_blackboard.stepSync == 0) g_blackboard.stepSync = 1;
+void printHandPoint(const char* label) {
+  const SceneBlackboard& b = g_blackboard;
+  for (const float v : {b.paperManHandX, b.paperManHandY, b.paperManHandZ})
+    consolePrintf("%s%g", label, static_cast<double>(v));
+  consoleWrite("=====-----=====");
+}
+
+void zeroSubjectOrigin() {
+  SceneBlackboard& b = g_blackboard;
+  b.posX0 = b.posY0 = b.posZ0 = 0;
 }
 
 }  // namespace kesu

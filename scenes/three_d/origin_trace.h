@@ -15,7 +15,11 @@ enum class OriginTrace {
 // Prints the trace of `style` with the current points of the blackboard.
 void printOriginTrace(OriginTrace style);
 
-// Sets the step flag to 1 when it is 0: an object scene tells the subject scene it has acted.
-void raiseStepSync();
+// Prints the paper-tube man's hand point (paperManHandX, Y, Z), each value after `label`, then
+// "=====-----=====".
+void printHandPoint(const char* label = "=====pX0 xx=====");
+
+// Puts the subject origin (posX0, posY0, posZ0) at 0: the figure drawn at the model's origin.
+void zeroSubjectOrigin();
 
 }  // namespace kesu

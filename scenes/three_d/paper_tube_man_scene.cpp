@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 #include <span>
 
 #include "common/console.h"
@@ -12,9 +13,11 @@
 #include "scenes/blackboard.h"
 #include "scenes/gl_scene.h"
 #include "scenes/hand_points.h"
+#include "scenes/person_figure.h"
 #include "scenes/scene_step.h"
 #include "scenes/three_d/origin_trace.h"
 #include "scenes/three_d/three_d_entries.h"
+#include "scenes/walk.h"
 
 namespace kesu {
 namespace {
@@ -299,11 +302,6 @@ struct TubeCall {
   }
 };
 
-void setUp(int height = 700) {
-  resizeGlViewport(1200, height);
-  initGlState();
-}
-
 // --- the walk ---
 
 void printWalkEnd() {
@@ -331,7 +329,7 @@ void walk(const TubeCall& t, bool threshold) {
   w.k0x = plan.k0x, w.k0y = plan.k0y, w.k0z = plan.k0z;
   w.cx = plan.cx, w.cy = plan.cy, w.cz = plan.cz;
   consolePrintf("====cx=====%g", static_cast<double>(w.cx));
-  setUp(500);
+  setUpGlFrame(1200, 500);
   for (std::int32_t round = 0; round < plan.fm; ++round) {
     t.draw(kWalkA, t.origin(), 100000000);
     t.draw(kWalkB, t.origin(), 100000000);
@@ -384,26 +382,34 @@ void reach(const TubeCall& t, bool publishHand) {
   countActionPhase();
 }
 
-// Steps 59 and 60: ten rounds holding the right arm up, mouth open; 59 turns the figure by
-// the spin angle the step found.
-void holdUp(const TubeCall& t, bool turned) {
-  const float angle = turned ? g_blackboard.modelSpinAngle : 0.0f;
+// Ten rounds of the two holding pictures, the right arm up and the mouth open, turned by
+// `angle` and, when `lift` is given, moved to that height (else the usual placement's); with
+// `handAtOrigin` every round publishes the subject origin as the hand point.
+void holdUpRounds(const TubeCall& t, float angle, std::optional<float> lift, bool handAtOrigin) {
+  SceneBlackboard& b = g_blackboard;
   for (int round = 0; round < 10; ++round) {
     for (Picture picture : {Picture(kHoldingA), Picture(kHoldingB)}) {
       PaperTubeManPose p = pictureAt(picture, t.origin());
       p.partRadius = 1;
       p.angle = angle;
+      if (lift) p.translateY = *lift;
       t.draw(p);
       pace(100000000);
     }
+    if (!handAtOrigin) continue;
+    b.paperManHandX = static_cast<float>(b.posX0);
+    b.paperManHandY = static_cast<float>(b.posY0);
+    b.paperManHandZ = static_cast<float>(b.posZ0);
   }
 }
 
+// Steps 59 and 60: the figure holds the right arm up; 59 turns it by the spin angle the step
+// found.
+void holdUp(const TubeCall& t, bool turned) {
+  holdUpRounds(t, turned ? g_blackboard.modelSpinAngle : 0.0f, std::nullopt, /*handAtOrigin=*/false);
+}
+
 // --- the take, the salute and the stand ---
-
-// The hand-over value back at rest (and with `alsoFloat` its float companion).
-void resetObjectSyncValue(bool alsoFloat) { resetObjectSync(/*keepFloat=*/!alsoFloat); }
-
 
 // The right-wrist point of the take, in the figure's model coordinates, with the stride as
 // the unit of the arm (the steps set it to 1 first).
@@ -422,16 +428,7 @@ void publishHand(const Point3& p, const char* label) {
   b.paperManHandX = static_cast<float>(p.x);
   b.paperManHandY = static_cast<float>(p.y);
   b.paperManHandZ = static_cast<float>(p.z);
-  for (const float v : {b.paperManHandX, b.paperManHandY, b.paperManHandZ})
-    consolePrintf("%s%g", label, static_cast<double>(v));
-  consoleWrite("=====-----=====");
-}
-
-// Takes the step flag when it is up (the object has acted): true when it was.
-bool takeStepSync() {
-  if (g_blackboard.stepSync != 1) return false;
-  g_blackboard.stepSync = 0;
-  return true;
+  printHandPoint(label);
 }
 
 void lean(const TubeCall& t) {
@@ -456,8 +453,7 @@ void grip(const TubeCall& t) {
 void lift(const TubeCall& t) {
   if (g_blackboard.stepSync == 1) {
     t.draw(kLift, t.standing(), 1000000000);
-    resetObjectSyncValue(false);
-    g_blackboard.stepSync = 0;
+    resetObjectSyncAndTurn(/*keepFloat=*/true);
   }
   countActionPhase();
 }
@@ -467,8 +463,7 @@ void rise(const TubeCall& t) {
   if (g_blackboard.stepSync == 1) {
     t.draw(kRise1, s, 1000000000);
     t.draw(kRise2, s, 1000000000);
-    resetObjectSyncValue(false);
-    g_blackboard.stepSync = 0;
+    resetObjectSyncAndTurn(/*keepFloat=*/true);
     g_blackboard.walkStride = 1;
     publishHand(rightWrist({s.x + 0.2, s.y, s.z}, 0, 0, 0, 0.20000046f, 0, 1), "=====pX0 xx=====");
   }
@@ -477,9 +472,8 @@ void rise(const TubeCall& t) {
 
 void carry(const TubeCall& t) {
   if (g_blackboard.stepSync != 1) return;
-  setUp();
-  resetObjectSyncValue(false);
-  g_blackboard.stepSync = 0;
+  setUpGlFrame();
+  resetObjectSyncAndTurn(/*keepFloat=*/true);
   const Point3 s = t.standing();
   t.draw(kRise2, {s.x + 0.2, s.y, s.z}, 1000000000);
   t.draw(kCarryStep, {s.x + 0.4, s.y, s.z}, 1000000000);
@@ -503,27 +497,13 @@ void salute(const TubeCall& t) {
 
 // Step 65: on one leg, two units higher, mouth open, the right hand's fingers moving; the
 // subject origin published as the hand point, where the disc spins.
-void balance(const TubeCall& t) {
-  SceneBlackboard& b = g_blackboard;
-  for (int pass = 0; pass < 10; ++pass) {
-    for (Picture picture : {Picture(kHoldingA), Picture(kHoldingB)}) {
-      PaperTubeManPose p = pictureAt(picture, t.origin());
-      p.partRadius = 1;
-      p.translateY = 3;
-      t.draw(p);
-      pace(100000000);
-    }
-    b.paperManHandX = static_cast<float>(b.posX0);
-    b.paperManHandY = static_cast<float>(b.posY0);
-    b.paperManHandZ = static_cast<float>(b.posZ0);
-  }
-}
+void balance(const TubeCall& t) { holdUpRounds(t, 0, 3, /*handAtOrigin=*/true); }
 
 // --- the somersault, the singing and the dance ---
 
 void somersault(const TubeCall& t) {
   if (!takeStepSync()) return;
-  setUp();
+  setUpGlFrame();
   pace(1000000000);
   for (const SomersaultFrame& f : kSomersaultFrames) {
     PaperTubeManPose p = pictureAt({}, t.origin());
@@ -579,18 +559,11 @@ PaperTubeManPose posture(Picture picture, const Point3& base, float angle, float
 
 std::int32_t spinWholePart() { return static_cast<std::int32_t>(g_blackboard.modelSpinAngle); }
 
-void zeroOrigin() {
-  SceneBlackboard& b = g_blackboard;
-  b.posX0 = b.posY0 = b.posZ0 = 0;
-}
-
 constexpr JointValue kLook[] = {{27, 1.0f}, {47, 1.0f}};
 constexpr JointValue kForearmUp[] = {{47, 1.0f}};
 constexpr JointValue kForearmHigh[] = {{27, 1.0f}, {47, 1.5f}};
 constexpr JointValue kLeftShinBent[] = {{27, -0.5f}, {47, 1.5f}};
 constexpr JointValue kRightShinBent[] = {{35, 0.5f}, {47, 1.5f}};
-constexpr JointValue kBalanceA[] = {{21, 0.5233f}, {25, 1.0f}, {27, 1.0f}, {33, 0.5f},  {41, -0.2f}, {43, -0.2f},
-                                    {45, 4.0f},    {47, 4.0f}, {53, 0.57f}, {54, 0.5f}, {55, 0.1f},  {56, 0.2f}};
 constexpr JointValue kProne[] = {{21, 1.4f}, {23, 1.4f}, {25, 0.032f}, {26, -3.57f}, {33, -0.032f}, {47, 0.03f}};
 
 // One drawing and its wait (steps 45, 50, 51, 56).
@@ -632,7 +605,7 @@ void turning(const TubeCall& t, std::span<const TurnPose> poses, int cycles, flo
 
 constexpr TurnPose kTurnOnTheSpot[] = {{kLook, 1}, {kForearmHigh, 1}};
 constexpr TurnPose kTurnWhileStepping[] = {{kForearmUp, 1}, {kLeftShinBent, 2}, {kRightShinBent, 1}};
-constexpr TurnPose kTurnWithTheDisc[] = {{kBalanceA, 2}};
+constexpr TurnPose kTurnWithTheDisc[] = {{kHoldingA, 2}};  // the first holding picture
 
 // Step 81: both arms rise to the sides, one frame per slow-motion frame, then the final pose.
 void spreadArms(const TubeCall& t) {
@@ -645,7 +618,7 @@ void spreadArms(const TubeCall& t) {
     return p;
   };
   for (int i = 0; i < g_lexicon.slowFrameCount; ++i) {
-    zeroOrigin();
+    zeroSubjectOrigin();
     t.draw(arms(static_cast<float>(0.01 * i), static_cast<float>(-0.01 * i)));
     pace(10000000);
   }
@@ -679,21 +652,21 @@ PaperTubeManPose squatPicture(int i) {
 
 void squatDown(const TubeCall& t) {
   for (int i = 0; i <= 100; ++i) {
-    zeroOrigin();
+    zeroSubjectOrigin();
     t.draw(squatPicture(i));
     pace(i < 100 ? 10000000 : 800000000);
   }
 }
 
 void squatHeld(const TubeCall& t) {
-  zeroOrigin();
+  zeroSubjectOrigin();
   t.draw(squatPicture(100));
   pace(80000000);
 }
 
 void lieDown(const TubeCall& t) {
   for (int i = 0; i < 90; ++i) {
-    zeroOrigin();
+    zeroSubjectOrigin();
     PaperTubeManPose p = posture({}, {0, 0, 0}, g_blackboard.modelSpinAngle, -2, static_cast<float>(1 - 0.005 * i), -10);
     p.axisY = 0;
     p.joint(21) = p.joint(23) = static_cast<float>(0.0175 * i);
@@ -715,25 +688,6 @@ void prone(const TubeCall& t) {
 
 // --- the hand-over answers ---
 
-void publishCarryWalk() {
-  SceneBlackboard& b = g_blackboard;
-  b.carryWalkFrom = 8;
-  b.carryWalkTo = b.walkStepTotal;
-  b.carryWalkStride = static_cast<float>(b.walkStride);
-}
-
-// The 2-D hand points of a standing figure whose hip is at (x, y): left and right hand.
-void standingHandPoints(std::int32_t x, std::int32_t y, bool alsoSlots) {
-  SceneBlackboard& b = g_blackboard;
-  const HandPair hands = standingFigureHandPoints(x, y);
-  b.leftHandX = hands.left.x, b.leftHandY = hands.left.y;
-  b.rightHandX = hands.right.x, b.rightHandY = hands.right.y;
-  if (alsoSlots) {
-    b.targetHandX[0] = hands.left.x, b.targetHandY[0] = hands.left.y;
-    for (int i = 0; i < 2; ++i) b.heldObjectX[i] = hands.right.x, b.heldObjectY[i] = hands.right.y;
-  }
-}
-
 void storePlaneWalk(const PlaneWalk& w) {
   SceneBlackboard& b = g_blackboard;
   b.walkSlope = w.slope;
@@ -746,67 +700,49 @@ void storePlaneWalk(const PlaneWalk& w) {
 void carryWalk() {
   SceneBlackboard& b = g_blackboard;
   if (b.stepSync != 1) return;
-  publishCarryWalk();
-  resetObjectSyncValue(true);
-  b.stepSync = 0;
+  publishCarryWalk(b.walkStride);
+  resetObjectSyncAndTurn();
   storePlaneWalk(planeWalk(b.walkerX, b.walkerY, b.object2X, b.object2Y, b.stepLength));
-  b.subjectX = b.walkerX + 2 * b.walkStride * b.walkStepsDone * b.walkDirX;
+  b.subjectX = arrivalX(b.walkerX, b.walkStride);
   b.subjectY = b.object2Y;
-  standingHandPoints(b.object2X - 4 * b.walkStride, b.object2Y, true);
+  placeStandingHands(b.object2X - 4 * b.walkStride, b.object2Y, /*alsoHandOverPoints=*/true);
 }
 
-// The handshakes: a condition over the hand-over flags, the flags then lowered, the reset of
-// the hand-over value and what a step does besides.
+// The handshakes: the step flag, or the flag guard of a give step (passGuard, the guards the
+// 2-D givers use), the reset of the hand-over value and what a step does besides.
 enum class Condition : std::uint8_t {
-  Always,
-  Sync,                  // the step flag is up
-  PartnerReceiverSync,   // any of partner, receiver, step flag
-  FruitPairReceiverSync, // fruit and partner both, or receiver, or the step flag
-  AnyOfFour,             // any of fruit, receiver, step flag, partner
+  Always,  // the step flag is lowered whatever it is
+  Sync,    // the step flag is up; it is lowered
+  Guard,   // the row's flag guard holds; it lowers its flags and resets the hand-over value
 };
-enum Flag : std::uint8_t { kSync = 1, kPartner = 2, kReceiver = 4, kFruit = 8 };
 enum class SyncReset : std::uint8_t { None, Value, ValueAndFloat };
 enum class Extra : std::uint8_t { None, CarryWalk, HandPoints, PlaneWalkFirst };
 
 struct Handshake {
   std::int32_t code;
   Condition condition;
-  std::uint8_t lowered;
+  FlagGuard guard;  // of a Guard row
   SyncReset reset;
   Extra extra;
 };
 
 constexpr Handshake kHandshakes[] = {
-    {8, Condition::Sync, kSync, SyncReset::None, Extra::None},
-    {9, Condition::Sync, kSync, SyncReset::Value, Extra::CarryWalk},
-    {11, Condition::PartnerReceiverSync, kSync | kPartner | kReceiver, SyncReset::Value, Extra::None},
-    {12, Condition::FruitPairReceiverSync, kSync | kPartner | kReceiver | kFruit, SyncReset::Value, Extra::None},
-    {13, Condition::AnyOfFour, kSync | kPartner | kReceiver | kFruit, SyncReset::ValueAndFloat, Extra::HandPoints},
-    {14, Condition::PartnerReceiverSync, kSync | kPartner | kReceiver, SyncReset::Value, Extra::None},
-    {19, Condition::Sync, kSync, SyncReset::None, Extra::None},
-    {20, Condition::Sync, kSync, SyncReset::None, Extra::None},
-    {30, Condition::Always, kSync, SyncReset::None, Extra::None},
-    {31, Condition::Sync, kSync, SyncReset::None, Extra::None},
-    {37, Condition::Sync, kSync, SyncReset::None, Extra::None},
-    {61, Condition::PartnerReceiverSync, kSync | kPartner | kReceiver, SyncReset::Value, Extra::None},
-    {62, Condition::FruitPairReceiverSync, kSync | kPartner | kReceiver | kFruit, SyncReset::Value, Extra::None},
-    {63, Condition::AnyOfFour, kSync | kPartner | kReceiver | kFruit, SyncReset::Value, Extra::HandPoints},
-    {64, Condition::PartnerReceiverSync, kSync | kPartner | kReceiver, SyncReset::Value, Extra::PlaneWalkFirst},
+    {8, Condition::Sync, FlagGuard::A, SyncReset::None, Extra::None},
+    {9, Condition::Sync, FlagGuard::A, SyncReset::Value, Extra::CarryWalk},
+    {11, Condition::Guard, FlagGuard::A, SyncReset::Value, Extra::None},
+    {12, Condition::Guard, FlagGuard::B, SyncReset::Value, Extra::None},
+    {13, Condition::Guard, FlagGuard::C, SyncReset::ValueAndFloat, Extra::HandPoints},
+    {14, Condition::Guard, FlagGuard::A, SyncReset::Value, Extra::None},
+    {19, Condition::Sync, FlagGuard::A, SyncReset::None, Extra::None},
+    {20, Condition::Sync, FlagGuard::A, SyncReset::None, Extra::None},
+    {30, Condition::Always, FlagGuard::A, SyncReset::None, Extra::None},
+    {31, Condition::Sync, FlagGuard::A, SyncReset::None, Extra::None},
+    {37, Condition::Sync, FlagGuard::A, SyncReset::None, Extra::None},
+    {61, Condition::Guard, FlagGuard::A, SyncReset::Value, Extra::None},
+    {62, Condition::Guard, FlagGuard::B, SyncReset::Value, Extra::None},
+    {63, Condition::Guard, FlagGuard::C, SyncReset::Value, Extra::HandPoints},
+    {64, Condition::Guard, FlagGuard::A, SyncReset::Value, Extra::PlaneWalkFirst},
 };
-
-bool holds(Condition c) {
-  const SceneBlackboard& b = g_blackboard;
-  switch (c) {
-    case Condition::Always: return true;
-    case Condition::Sync: return b.stepSync == 1;
-    case Condition::PartnerReceiverSync: return b.partnerReady == 1 || b.receiverReady == 1 || b.stepSync == 1;
-    case Condition::FruitPairReceiverSync:
-      return (b.fruitReady == 1 && b.partnerReady == 1) || b.receiverReady == 1 || b.stepSync == 1;
-    case Condition::AnyOfFour:
-      return b.fruitReady == 1 || b.receiverReady == 1 || b.stepSync == 1 || b.partnerReady == 1;
-  }
-  return false;
-}
 
 void handshake(const Handshake& h) {
   SceneBlackboard& b = g_blackboard;
@@ -814,14 +750,15 @@ void handshake(const Handshake& h) {
     storePlaneWalk(planeWalk(b.subjectX, b.subjectY, b.objectX, b.objectY, b.stepLength));
     b.walkStride = 20;
   }
-  if (!holds(h.condition)) return;
-  if (h.extra == Extra::CarryWalk) publishCarryWalk();
-  if (h.lowered & kSync) b.stepSync = 0;
-  if (h.lowered & kPartner) b.partnerReady = 0;
-  if (h.lowered & kReceiver) b.receiverReady = 0;
-  if (h.lowered & kFruit) b.fruitReady = 0;
-  if (h.reset != SyncReset::None) resetObjectSyncValue(h.reset == SyncReset::ValueAndFloat);
-  if (h.extra == Extra::HandPoints) standingHandPoints(b.object2X, b.object2Y, false);
+  if (h.condition == Condition::Guard) {
+    if (!passGuard(h.guard)) return;
+  } else {
+    if (h.condition == Condition::Sync && b.stepSync != 1) return;
+    if (h.extra == Extra::CarryWalk) publishCarryWalk(b.walkStride);
+    b.stepSync = 0;
+  }
+  if (h.reset != SyncReset::None) resetObjectSync(/*keepFloat=*/h.reset != SyncReset::ValueAndFloat);
+  if (h.extra == Extra::HandPoints) placeStandingHands(b.object2X, b.object2Y);
 }
 
 // --- the code table ---
@@ -835,7 +772,7 @@ enum PartnerFlag : std::uint8_t { kGlPartner = 1, kDiscPartner = 2 };
 struct TubeStep {
   std::int32_t code;
   Form form;
-  bool setUp;           // resizeGlViewport(1200, 700) and initGlState after the flag test
+  bool setUp;           // setUpGlFrame (1200 x 700) after the flag test
   bool countsAlways;    // counts the action also with the budget spent (and 7 stamps the clock)
   std::uint8_t partners;  // partner flags lowered with the step flag
   void (*body)(const TubeCall&);
@@ -935,7 +872,7 @@ void playTubeStep(SceneCall& call) {
     if (step->partners & kGlPartner) b.glPartnerDone = 0;
     if (step->partners & kDiscPartner) b.discPartnerDone = 0;
   }
-  if (step->setUp) setUp();
+  if (step->setUp) setUpGlFrame();
   step->body(TubeCall{call});
   if (step->form == Form::C) b.stepSync = 0;
 }

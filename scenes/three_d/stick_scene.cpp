@@ -43,11 +43,6 @@ const StickRow* findStickRow(std::int32_t code) {
   return nullptr;
 }
 
-void glFrameSetUp() {
-  resizeGlViewport(1200, 700);
-  initGlState();
-}
-
 void stickFrame(const SceneCall& call, float x, float y, float z) {
   drawStick(call.window(), call.dc(), call.glContext(), g_blackboard.modelSpinAngle, kStickStep, x, y, z);
 }
@@ -73,22 +68,18 @@ void playStick(const SceneCall& call, StickAct act) {
     case StickAct::AtObject:
     case StickAct::AtObjectShow:
       raiseStepSync();
-      glFrameSetUp();
+      setUpGlFrame();
       stickFrame(call, static_cast<float>(b.posXb), static_cast<float>(b.posYb), static_cast<float>(b.posZb));
-      if (act == StickAct::AtObjectShow) {
-        for (const float v : {b.paperManHandX, b.paperManHandY, b.paperManHandZ})
-          consolePrintf("=====pX0 xx=====%g", static_cast<double>(v));
-        consoleWrite("=====-----=====");
-      }
+      if (act == StickAct::AtObjectShow) printHandPoint();
       break;
     case StickAct::TurnSlow:
-      glFrameSetUp();
+      setUpGlFrame();
       raiseStepSync();
       turnInHand(call, true);
       break;
     case StickAct::Turn:
       raiseStepSync();
-      glFrameSetUp();
+      setUpGlFrame();
       turnInHand(call, false);
       break;
   }

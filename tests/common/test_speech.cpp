@@ -2,6 +2,8 @@
 // the speech engine receives out of it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "common/gbk.h"
@@ -62,6 +64,26 @@ TEST(SpeechScript, WithoutAScriptTheTextIsSpokenDirectly) {
   EXPECT_EQ(speech.spoken(), std::vector<std::string>{gbkToUtf8("我\"们\"")});
   EXPECT_FALSE(std::filesystem::exists(speech.dir() / "no-such-directory"));
   EXPECT_FALSE(speech.scriptExists());
+}
+
+// A link named like the script (to a user's file, or to itself) is not written through: the
+// script is written as a file of its own and the user's file stays as it was.
+TEST(SpeechScript, ALinkInItsPlaceIsNotWrittenThrough) {
+  for (bool keep : {false, true}) {
+    SCOPED_TRACE(keep ? "kept" : "removed");
+    SpeechRecording speech;
+    const std::filesystem::path user = speech.dir() / "letter.txt";
+    std::ofstream(user, std::ios::binary) << "Dear Ruige,";
+    std::filesystem::create_symlink(user, speech.dir() / "voice.vbs");
+    speakText("我吃苹果。", keep);
+    std::ifstream in(user, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), "Dear Ruige,");
+    EXPECT_EQ(speech.spoken(), std::vector<std::string>{gbkToUtf8("我吃苹果。")});
+    EXPECT_EQ(std::filesystem::is_symlink(speech.dir() / "voice.vbs"), false);
+    if (keep) {
+      EXPECT_EQ(speech.script(), "CreateObject(\"SAPI.SpVoice\").Speak(\"我吃苹果。\")");
+    }
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "checks_test_support.h"
+#include "tests/test_case_names.h"
 #include "common/console.h"
 #include "driver/collocation_stages.h"
 #include "driver/collocation_state.h"
@@ -33,7 +34,8 @@ TEST_P(CheckFixtureTest, PrintsTheVerdictsAndCountsTheErrors) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, CheckFixtureTest, ::testing::Values("main_pairs", "main_phrase", "main_triple", "one_group", "two_groups", "three_groups", "long_joins", "three_groups_touching", "four_groups",
                                            "main_leftover_modifiers", "main_triple_at_word_zero",
-                                           "two_groups_pairs_in_both"));
+                                           "two_groups_pairs_in_both"),
+                         test_names::textParamName);
 
 TEST(CollocationCheck, VerdictLiteralsCarryTheVerdictNumberWhereTheyHoldItsMark) {
   const VerdictLiterals numbered = allVerdicts("---主语谓语--搭配正确#。");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "checks_test_support.h"
+#include "tests/test_case_names.h"
 #include "common/console.h"
 #include "driver/collocation_stages.h"
 #include "driver/collocation_state.h"
@@ -37,7 +38,8 @@ TEST_P(ComplexFixtureTest, AnalysesTheClausesAndSumsTheErrors) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ComplexFixtureTest, ::testing::Values("complex_two_clauses", "complex_no_separator", "complex_three_clauses",
                                                             "complex_gap", "complex_embedded", "complex_modifiers",
-                                                            "complex_embedded_three"));
+                                                            "complex_embedded_three"),
+                         test_names::textParamName);
 
 // A sentence whose clauses are not separated is refused: the stage stops the pipeline
 // before the description and the summary.

@@ -1,14 +1,8 @@
 // Runs the built program on a fixture drive directory and compares the console's raw GBK
 // bytes.
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -19,73 +13,12 @@
 #include "platform/screen.h"
 #include "scenes/articulated_figure.h"
 #include "scenes/scene_step.h"
-
-extern char** environ;
+#include "program_run.h"
 
 namespace kesu {
 namespace {
 
 using namespace test_support;
-
-struct ProgramRun {
-  int status = -1;  // exit status, or -1 when the program did not end by itself in time
-  std::string console;
-};
-
-// Runs kesu in `workDir` with drive d: at `workDir`, the console in GBK, no pacing, no
-// speech, no window, ending after the last sentence, and the further options. Kills it after
-// `timeoutMs`.
-ProgramRun runKesu(const fs::path& workDir, int timeoutMs = 30000, const std::vector<std::string>& options = {}) {
-  ProgramRun result;
-  int out[2];
-  if (::pipe(out) != 0) return result;
-  std::vector<std::string> env = {"KESU_CONSOLE=gbk"};
-  for (char** e = environ; *e != nullptr; ++e)
-    if (std::strncmp(*e, "KESU_", 5) != 0) env.emplace_back(*e);
-  std::vector<char*> envp;
-  for (std::string& e : env) envp.push_back(e.data());
-  envp.push_back(nullptr);
-  std::string drive = workDir.string();
-  std::vector<std::string> args = {KESU_PROGRAM, "--drive-d", drive, "--speed", "0", "--speech", "off",
-                                   "--headless", "--exit-when-done"};
-  args.insert(args.end(), options.begin(), options.end());
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, out[0]);
-  posix_spawn_file_actions_addchdir_np(&actions, drive.c_str());
-  pid_t pid = -1;
-  int rc = posix_spawn(&pid, KESU_PROGRAM, &actions, nullptr, argv.data(), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  ::close(out[1]);
-  if (rc != 0) {
-    ::close(out[0]);
-    return result;
-  }
-  bool timedOut = false;
-  char buffer[4096];
-  for (;;) {
-    pollfd p{out[0], POLLIN, 0};
-    int ready = ::poll(&p, 1, timeoutMs);
-    if (ready <= 0) {
-      timedOut = true;
-      ::kill(pid, SIGKILL);
-      break;
-    }
-    ssize_t n = ::read(out[0], buffer, sizeof buffer);
-    if (n <= 0) break;
-    result.console.append(buffer, static_cast<std::size_t>(n));
-  }
-  ::close(out[0]);
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  if (!timedOut && WIFEXITED(status)) result.status = WEXITSTATUS(status);
-  return result;
-}
 
 class EndToEnd : public DriveTest {
  protected:

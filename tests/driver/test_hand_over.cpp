@@ -19,6 +19,7 @@
 #include "driver/hand_over.h"
 #include "driver/sentence_state.h"
 #include "driver_test_support.h"
+#include "tests/driver/program_run.h"
 
 namespace kesu {
 namespace {
@@ -214,6 +215,34 @@ TEST_F(HandOverFiles, AcknowledgementWaitsForTheFrontEndsLock) {
   EXPECT_EQ(read(kSignalName), "2");
   ::kill(child, SIGKILL);
   ::waitpid(child, nullptr, 0);
+}
+
+// A run whose drive directory does not exist says once, on stderr, where it waits, and
+// nothing on the console; it keeps waiting, and goes on when the front end creates the
+// directory and raises the signal.
+TEST_F(HandOverFiles, StartUpLineNamesAMissingDriveDirectoryOnce) {
+  const fs::path drive = dir_ / "drive";
+  ProgramProcess program(dir_, {"--drive-d", drive.string(), "--headless", "--speed", "0", "--speech", "off",
+                                "--exit-when-done"});
+  ASSERT_TRUE(program.started());
+  const std::string line =
+      "kesu: waiting in " + drive.string() + " for the front end's signal 2 in " + kSignalName +
+      " (the directory does not exist yet)\n";
+  for (auto deadline = std::chrono::steady_clock::now() + 10s;
+       program.errors().empty() && std::chrono::steady_clock::now() < deadline;)
+    std::this_thread::sleep_for(10ms);
+  std::this_thread::sleep_for(600ms);  // a few looks at the signal file later
+  EXPECT_EQ(program.errors(), line);
+  EXPECT_EQ(program.console(), "");
+  EXPECT_FALSE(program.ended()) << "it keeps waiting";
+
+  fs::create_directories(drive);
+  const fs::path example = fs::path(KESU_SOURCE_DIR) / "examples/01-apple";
+  for (const std::string& name : {kAnnotationName, kParameterName, kSignalName})  // the signal last
+    fs::copy_file(example / name, drive / name);
+  ASSERT_TRUE(program.waitEnd(60000));
+  EXPECT_EQ(program.exitStatus(), 0);
+  EXPECT_EQ(program.errors(), line) << "nothing more on stderr";
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "lexicon/script_board.h"
 #include "platform/screen.h"
 #include "scenes/blackboard.h"
+#include "scenes/questions/questions_state.h"
 #include "solutions_test_support.h"
 
 namespace kesu {
@@ -86,26 +87,28 @@ std::string recordOf(const std::string& predicate, const std::string& subject, c
   return out;
 }
 
-TEST_F(Libraries, StoresNumberRecordsByTheCounterFile) {
+TEST_F(Libraries, StoresNumberRecordsAfterTheLibrarysWholeRecords) {
   sentence({"他_ss00100400rr", "吃_ss00200400v", "苹果_ss00300400n"});
   g_solutions.sentenceText = "他_ss00100400rr$吃_ss00200400v$苹果_ss00300400n";
   const std::string record1 =
       recordOf("吃_ss00200400v", "他_ss00100400rr", "苹果_ss00300400n", g_solutions.sentenceText, 1);
-  // An empty counter counts as 0.
+  // An empty counter and no library: the first record.
   put("data00.txt", "");
   bool ok = false;
   EXPECT_EQ(store(LibraryKind::kKnowledge, &ok), "1");
   EXPECT_TRUE(ok);
   EXPECT_EQ(get(kKnowledgeFile), record1);
   EXPECT_EQ(get("data00.txt"), "1");
-  // The next store reads the counter again.
+  // A counter that disagrees with the library: the library's count wins.
   put("data00.txt", "7");
-  EXPECT_EQ(store(LibraryKind::kKnowledge), "8");
-  EXPECT_EQ(get("data00.txt"), "8");
+  EXPECT_EQ(store(LibraryKind::kKnowledge), "2");
+  EXPECT_EQ(get("data00.txt"), "2");
   EXPECT_EQ(get(kKnowledgeFile).size(), 2 * record1.size());
 
-  // The knowledge file at 1000: record 1001 is stored, then the file is emptied.
+  // The knowledge file at 1000 records: record 1001 is stored, then the file is emptied.
+  const std::string thousandRecords(55 * 1000, '\n');
   g_libraries.reset();
+  put(kKnowledgeFile, thousandRecords);
   put("data00.txt", "1000");
   EXPECT_EQ(store(LibraryKind::kKnowledge), "1001");
   EXPECT_EQ(get(kKnowledgeFile), "hello world");
@@ -116,20 +119,49 @@ TEST_F(Libraries, StoresNumberRecordsByTheCounterFile) {
   EXPECT_EQ(get(kKnowledgeFile), "hello world" + record1);
 
   // 把/被 at 1000: one store per run.
+  put(kBaBeiFile, thousandRecords);
   put("data_00.txt", "1000");
   EXPECT_EQ(store(LibraryKind::kBaBei), "1001");
   EXPECT_EQ(store(LibraryKind::kBaBei), "");
   EXPECT_EQ(get("data_00.txt"), "1001");
-  EXPECT_EQ(get(kBaBeiFile).size(), record1.size() + 3) << "record number 1001";
+  EXPECT_EQ(get(kBaBeiFile).size(), thousandRecords.size() + record1.size() + 3) << "record number 1001";
 
-  // Huge and negative counters are saturated, not overflowed.
+  // Huge and negative counters neither overflow nor number the record: the library does.
   g_libraries.reset();
   put("data0_0.txt", "99999999999");
-  EXPECT_EQ(store(LibraryKind::kSubjectless), "2147483647");
-  EXPECT_EQ(get("data0_0.txt"), "2147483647");
+  EXPECT_EQ(store(LibraryKind::kSubjectless), "1");
+  EXPECT_EQ(get("data0_0.txt"), "1");
   g_libraries.reset();
   put("data0_0.txt", "-3");
-  EXPECT_EQ(store(LibraryKind::kSubjectless), "-2");
+  EXPECT_EQ(store(LibraryKind::kSubjectless), "2");
+}
+
+// A run killed between a record and its counter leaves the counter one behind: the next store
+// numbers its record after the library's records and the counter catches up, without a word
+// more on the console.
+TEST_F(Libraries, ACounterBehindTheLibraryIsMendedAtTheNextStore) {
+  sentence({"他_ss00100400rr", "吃_ss00200400v", "苹果_ss00300400n"});
+  g_solutions.sentenceText = "他_ss00100400rr$吃_ss00200400v$苹果_ss00300400n";
+  std::string twenty;
+  for (int n = 1; n <= 20; ++n) twenty += formatLibraryRecord(n);
+  put(kBaBeiFile, twenty);
+  put("data_00.txt", "19");
+  EXPECT_EQ(store(LibraryKind::kBaBei), "21");
+  EXPECT_EQ(get(kBaBeiFile), twenty + formatLibraryRecord(21));
+  EXPECT_EQ(get("data_00.txt"), "21");
+}
+
+// The counter is rewritten through a temporary file made afresh: a link in its place is not
+// written through, the user's file stays as it was.
+TEST_F(Libraries, ALinkInPlaceOfTheCountersTemporaryFileIsNotWrittenThrough) {
+  sentence({"他_ss00100400rr", "吃_ss00200400v"});
+  put("letter.txt", "Dear Ruige,");
+  fs::create_symlink("letter.txt", fs::current_path() / "data00.txt.tmp");
+  put("data00.txt", "0");
+  EXPECT_EQ(store(LibraryKind::kKnowledge), "1");
+  EXPECT_EQ(get("letter.txt"), "Dear Ruige,");
+  EXPECT_EQ(get("data00.txt"), "1");
+  EXPECT_FALSE(fs::exists(fs::symlink_status(fs::current_path() / "data00.txt.tmp")));
 }
 
 TEST_F(Libraries, AMissingCounterEndsTheRunAndLeavesTheLibraryAlone) {
@@ -270,7 +302,7 @@ TEST_F(Libraries, RulesWithoutLines) {
   g_lexicon.quantityB = 1;
   g_lexicon.quantityC = 6;
   EXPECT_EQ(answer(LibraryKind::kKnowledge), "r_n=0\n69999999-");
-  EXPECT_EQ(g_answers.quantityAnswer, 6);
+  EXPECT_EQ(g_questionScenes.quantityAnswer, 6);
   sentence({"钱_ss00300500n", "几_ss14000520ry", "几_ss14000520ry"});
   g_lexicon.quantityA = 2;
   g_lexicon.quantityB = 3;
@@ -291,6 +323,176 @@ TEST_F(Libraries, RulesWithoutLines) {
   g_sentence.wdj = 1;
   EXPECT_EQ(answer(LibraryKind::kSubjectless), "");
 }
+
+// The buying question with and without its last object word: the first answers 6 before any
+// apple is drawn, the second draws the answer as its row of apples.
+TEST_F(Libraries, AHowManyAnswerIsTheAppleCountOfTheNextBuyingQuestion) {
+  put("data00.txt", "0");
+  const std::string statement =
+      "一个_ss14000410mq$苹果_ss11000410n$是_ss12000410vshi$一元_ss14000410mq$钱_ss13000410n$，_ss10000000w$";
+  const std::string ask = "六元_ss14000520mq$钱_ss11000520n$买_ss12000520v$几_ss14000520ry$个_ss14000520q$";
+  const std::string out = runPassage(statement + ask + "？_ss10000520w$" + statement + ask +
+                                         "苹果_ss13000520n$？_ss10000520w$",
+                                     "12,13,");
+  const std::size_t firstEnd = out.find("-----结束---d");
+  ASSERT_NE(firstEnd, std::string::npos);
+  EXPECT_NE(out.substr(0, firstEnd).find("69999999-"), std::string::npos) << checks_test::readable(out);
+  EXPECT_EQ(g_questionScenes.quantityAnswer, 6);
+  // The apple row at height 760, 40 px apart from x 160. An apple's fill is drawn in XOR over
+  // the black screen of the tests: 0x0000FFFF.
+  auto applePixels = [](int x) {
+    int n = 0;
+    for (int y = 740; y < 790; ++y)
+      for (int dx = -15; dx < 15; ++dx) n += pixel(x + dx, y) == 0x0000FFFFu;
+    return n;
+  };
+  for (int x = 160; x <= 360; x += 40) EXPECT_GT(applePixels(x), 200) << "an apple at " << x;
+  EXPECT_EQ(applePixels(400), 0) << "no seventh apple";
+}
+
+// ---- The blocks that compare the library's lines ----
+
+// A part of the screen (left and top inclusive, right and bottom exclusive).
+struct ScreenBox {
+  int left, top, right, bottom;
+};
+constexpr ScreenBox kQuestionMarkBox{480, 640, 520, 720};  // drawQuestionMark at (500, 700)
+constexpr ScreenBox kCrossBox{375, 665, 425, 725};         // drawCrossMark at (400, 700)
+constexpr ScreenBox kBigLabelBox{200, 500, 500, 540};      // drawBigWordLabel at (200, 500)
+
+struct BlockCase {
+  const char* name;
+  LibraryKind kind;
+  std::vector<std::vector<std::string>> stored;  // statements stored first, one record each
+  std::vector<std::string> question;
+  int subjectPredicateErrors;                    // e_sp of the question
+  std::vector<std::pair<const char*, std::string>> recorded;  // map and key of the answers
+  std::vector<std::string> traces;  // pieces of the console, in this order
+  std::vector<ScreenBox> marked;    // boxes left changed
+  std::vector<ScreenBox> clear;     // boxes left as they were
+};
+
+std::string counterOf(LibraryKind kind) {
+  switch (kind) {
+    case LibraryKind::kBaBei: return "data_00.txt";
+    case LibraryKind::kSubjectless: return "data0_0.txt";
+    case LibraryKind::kKnowledge: return "data00.txt";
+  }
+  return {};
+}
+
+class AnswerBlocks : public Libraries, public testing::WithParamInterface<BlockCase> {};
+
+// In the first sentence of a fresh run the record stored first fills lines 0-54: its predicate
+// slot 0 is line 1, subject 9, object 17, attribute 25, adverbial 33, complement 41.
+const BlockCase kBlockCases[] = {
+    {"BeiEveryWordFound",
+     LibraryKind::kBaBei,
+     {{"苹果_ss00100400n", "被_ss00500400pbei", "吃_ss00200400v"}},
+     {"苹果_ss00100500n", "被_ss00500500pbei", "吃_ss00200500v"},
+     1,
+     {},
+     {"100-t100苹果_ss00100400n苹果_ss00100400n9", "00-t500被_ss00500400pbei被_ss00500400pbei33"},
+     // Found complete at lines 33 to 55: 23 question marks, an odd number, so one stays.
+     {kQuestionMarkBox},
+     {kCrossBox, kBigLabelBox}},
+    {"BeiNothingFound",
+     LibraryKind::kBaBei,
+     {},
+     {"他_ss00100500rr", "被_ss00500500pbei", "打_ss00200500v", "球_ss00300500n", "红_ss00400500a",
+      "完_ss00600500v"},
+     1,
+     {},
+     {"r_n=0\n"},
+     // The one entry of an empty library: one cross and the advice.
+     {kCrossBox, kBigLabelBox},
+     {kQuestionMarkBox}},
+    {"HowManyComplement",
+     LibraryKind::kBaBei,
+     {{"他_ss00100400rr", "走_ss00200400v", "三_ss00600400m"}},
+     {"他_ss00100500rr", "走_ss00200500v", "几_ss00600500m"},
+     1,
+     {{"m", "三_ss00600400m"}},
+     // Each entry unequal to the question's 几 is taken for the complement; from the subject
+     // line on, each is sent to the numeral map.
+     {"00-t600他_ss00100400rr他_ss00100400rr9", "00-t600三_ss00600400m三_ss00600400m41三_ss00600400m[m:三_ss00600400m]"},
+     // A cross for each of the lines 0 to 8: nine, so one stays.
+     {kCrossBox},
+     {kQuestionMarkBox}},
+    {"HowManyAttributeInAFreshRun",
+     LibraryKind::kKnowledge,
+     {{"他_ss00100000rr", "吃_ss00200000v", "三_ss00400000m", "苹果_ss00300000n"}},
+     {"他_ss00100500rr", "吃_ss00200500v", "几_ss00400500m", "苹果_ss00300500n"},
+     0,
+     {{"n", "苹果_ss00300000n"}},
+     // The predicate (line 1), the subject (9) and the object (17) lead to the same attribute
+     // line 25: the stored 三 is the answer, and the object is sent to the noun map.
+     {"100-t300苹果_ss00300000n苹果_ss00300000n17", "00-t400三_ss00400000m17",
+      "三_ss00400000m[n:苹果_ss00300000n]" + std::string(29, 'o')},
+     {},
+     {kCrossBox, kQuestionMarkBox}},
+    {"Want",
+     LibraryKind::kKnowledge,
+     {{"他_ss00100000rr", "想_ss00200000v", "苹果_ss00300000n"}},
+     {"他_ss00100500rr", "想_ss00200500v", "苹果_ss00300500n"},
+     0,
+     {{"rr", "他_ss00100500rr"}, {"n", "他_ss00100500rr"}},
+     // Line 17 (the object, attribute slot 0 cleared) answers in the later form, the empty
+     // line 18 (attribute slot 0 set, its flag printed first) in the first form.
+     {"100-t300苹果_ss00300000n苹果_ss00300000n17000_t30想_ss00200500v[rr:他_ss00100500rr][n:他_ss00100500rr]" +
+          std::string(12, 'o') + "什么",
+      "100-t40018",
+      std::string(12, 'o') + "rr" + std::string(17, 'o') + "想_ss00200500v[rr:他_ss00100500rr][n:他_ss00100500rr]"},
+     // A cross for each of the lines 0 to 16: 17, so one stays.
+     {kCrossBox},
+     {kQuestionMarkBox}},
+    {"Who",
+     LibraryKind::kKnowledge,
+     {{"他_ss00100000rr", "吃_ss00200000v", "苹果_ss00300000n"}},
+     {"谁_ss00100500ry", "吃_ss00200500v", "苹果_ss00300500n"},
+     0,
+     {{"rr", "他_ss00100000rr"}},
+     // The subject of the predicate's record (line 1 + 8) answers once the object is found.
+     {"00-t100苹果_ss00300000n他_ss00100000rr17",
+      std::string(13, 'o') + "他_ss00100000rr[rr:他_ss00100000rr]" + std::string(12, 'o') + "什么"},
+     {},
+     {kCrossBox, kQuestionMarkBox}},
+};
+
+TEST_P(AnswerBlocks, AnswersFromTheStoredLines) {
+  const BlockCase& c = GetParam();
+  put(counterOf(c.kind), "0");
+  put(c.kind == LibraryKind::kBaBei ? kBaBeiFile : c.kind == LibraryKind::kSubjectless ? kSubjectlessFile : kKnowledgeFile, "");
+  for (const std::vector<std::string>& statement : c.stored) {
+    sentence(statement);
+    store(c.kind);
+  }
+  for (const auto& [map, key] : c.recorded) record(map, key);
+  sceneWindowDc();
+  sentence(c.question);
+  g_sentence.collocationErrorCounts[0][0] = c.subjectPredicateErrors;
+  auto box = [](const ScreenBox& b) { return scene_test::snapshot(b.left, b.top, b.right, b.bottom); };
+  std::vector<std::vector<std::uint32_t>> before;
+  for (const ScreenBox& b : c.marked) before.push_back(box(b));
+  for (const ScreenBox& b : c.clear) before.push_back(box(b));
+
+  ConsoleCapture console;
+  ASSERT_TRUE(answerQuestion(c.kind));
+  const std::string out = checks_test::readable(console.take());
+  std::size_t at = 0;
+  for (const std::string& trace : c.traces) {
+    const std::string piece = checks_test::readable(trace);
+    const std::size_t found = out.find(piece, at);
+    ASSERT_NE(found, std::string::npos) << piece << "\nin " << out.substr(at, 3000);
+    at = found + piece.size();
+  }
+  std::size_t k = 0;
+  for (const ScreenBox& b : c.marked) EXPECT_GT(scene_test::differingPixels(before[k++], box(b)), 0u) << b.left << "," << b.top;
+  for (const ScreenBox& b : c.clear) EXPECT_EQ(scene_test::differingPixels(before[k++], box(b)), 0u) << b.left << "," << b.top;
+}
+
+INSTANTIATE_TEST_SUITE_P(Blocks, AnswerBlocks, testing::ValuesIn(kBlockCases),
+                         [](const testing::TestParamInfo<BlockCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Libraries, MoodReactionsAndCommands) {
   sceneWindowDc();

@@ -121,7 +121,12 @@ TEST_F(ReadOut, CutsThePlainSentenceOutOfTheMaskedPassage) {
       {"我_ss00100000rr$吃_ss00200000v$苹果_ss00300000n$。_ss00000000w$", "4,", 0, "我吃苹果。"},
       {twoSentences + "他_ss00100000rr$拿_ss00200000v$苹果_ss00300000n$", "2,3,", 1, "他拿苹果"},
       {"他_ss00100000rr$有_ss00200000v$10_ss00300000m$", "3,", 0, "他有10"},
-      {twoSentences + "他_ss00100000rr$有_ss00200000v$10_ss00300000m$", "2,3,", 1, "他有1"},
+      // A later sentence is cut from the previous sentence's '$': its own "0" stays, and an
+      // earlier "0" is not part of it.
+      {twoSentences + "他_ss00100000rr$有_ss00200000v$10_ss00300000m$", "2,3,", 1, "他有10"},
+      {"他_ss00100000rr$走_ss00200000v$他_ss00100000rr$走_ss00200000v$10_ss00300000m$", "2,3,", 1, "他走10"},
+      {"他_ss00100000rr$走_ss00200000v$10_ss00300000m$他_ss00100000rr$走_ss00200000v$", "3,2,", 1, "他走"},
+      {twoSentences + "100_ss00100000m$", "2,1,", 1, "100"},
       {twoSentences + "他_ss00100000rr$说_ss00200000v$\"好\"_ss00300000n$", "2,3,", 1, "他说\"好\""},
       // 丂 is 0x81 0x40: its trail byte is an '@' that must stay.
       {"丂_ss00100000n$走_ss00200000v$", "2,", 0, "丂走"},

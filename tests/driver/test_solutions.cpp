@@ -136,7 +136,7 @@ TEST_F(Solutions, CountdownsArePerCopyAndNeverRestored) {
   std::string out = rebuild();
   EXPECT_NE(out.find(times(round, 20)), std::string::npos);
   EXPECT_EQ(out.find(times(round, 21)), std::string::npos);
-  EXPECT_EQ(g_solutions.countdown("B1", true), 0);
+  EXPECT_EQ(g_solutions.countdown(ReplayLoop::kB1, true), 0);
   const std::string earlier = g_run.str000;
   sentence(tokens, false, earlier);
   out = rebuild();

@@ -513,8 +513,10 @@ TEST_F(MediaScenes, MuralShowsThreePicturesAndGoesOn) {
   sceneMural00300000();
   EXPECT_EQ(g_blackboard.stepSync, 1);
   EXPECT_FLOAT_EQ(g_blackboard.pictureAngle, 0.0f);
+  EXPECT_EQ(registeredGlIdleCallback(), nullptr);
   const std::uint64_t paced = paceRecord().totalCount;
-  sceneMural00300000();  // headless: the idle registration is skipped and the run goes on
+  sceneMural00300000();  // the idle function is registered and the run goes on
+  EXPECT_NE(registeredGlIdleCallback(), nullptr);
   EXPECT_FLOAT_EQ(g_blackboard.pictureAngle, 10.5f);
   EXPECT_EQ(paceRecord().totalCount - paced, 3480000000u);
   EXPECT_EQ(glPixel(530, 522), rgb(0, 0, 255)) << "the last wall is d:\\0.JPG";

@@ -149,7 +149,9 @@ TEST_F(OpenGl, DrawingAfterASwapLandsOverTheFrame) {
   moveTo(dc, 0, 20);
   lineTo(dc, 10, 20);
   EXPECT_EQ(readScreenPixel(5, 20), rgb(255, 0, 255)) << "XOR over the frame, not under it";
-  EXPECT_FALSE(registerGlIdleCallback([] {})) << "headless: the toolkit is not initialised";
+  const GlIdleCallback idle = [] {};
+  registerGlIdleCallback(idle);
+  EXPECT_EQ(registeredGlIdleCallback(), idle) << "recorded; the toolkit is never initialised";
 }
 
 }  // namespace

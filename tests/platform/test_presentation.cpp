@@ -1,32 +1,21 @@
 // The presentation under a virtual X display: what is drawn on the screen is shown.
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "common/settings.h"
 #include "tests/platform/platform_fixture.h"
+#include "tests/platform/virtual_display.h"
 
 namespace kesu::test {
 namespace {
 
-bool onPath(const char* program) {
-  const char* path = std::getenv("PATH");
-  std::string p = path ? path : "/usr/bin:/bin";
-  std::size_t start = 0;
-  while (start <= p.size()) {
-    std::size_t end = p.find(':', start);
-    std::string dir = p.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    if (!dir.empty() && ::access((dir + "/" + program).c_str(), X_OK) == 0) return true;
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
-  return false;
-}
+namespace fs = std::filesystem;
 
-// The part that runs inside xvfb-run.
-void checkRedLineIsShown() {
+TEST(Presentation, RedLineDrawnOnTheScreenIsShown) {
+  KESU_RUN_UNDER_VIRTUAL_DISPLAY();
   resetPlatform();
   g_settings.headless = false;
   WindowClass cls;
@@ -73,27 +62,79 @@ void checkRedLineIsShown() {
   resetPlatform();
 }
 
-TEST(Presentation, RedLineDrawnOnTheScreenIsShown) {
-  if (std::getenv("KESU_IN_XVFB") != nullptr) {
-    checkRedLineIsShown();
-    return;
+// The largest difference of one colour channel between the window's image and the frame
+// picture scaled to the window's size: each window pixel is the average of the block of
+// picture pixels behind it.
+int largestDifferenceFromScaledFrame(const PresentedImage& shown, const Picture& frame) {
+  int largest = 0;
+  for (int y = 0; y < shown.height; ++y) {
+    const int y0 = static_cast<int>(static_cast<long long>(y) * frame.height / shown.height);
+    const int y1 = std::max(y0 + 1, static_cast<int>(static_cast<long long>(y + 1) * frame.height / shown.height));
+    for (int x = 0; x < shown.width; ++x) {
+      const int x0 = static_cast<int>(static_cast<long long>(x) * frame.width / shown.width);
+      const int x1 = std::max(x0 + 1, static_cast<int>(static_cast<long long>(x + 1) * frame.width / shown.width));
+      for (int c = 0; c < 3; ++c) {
+        unsigned sum = 0;
+        for (int sy = y0; sy < y1; ++sy)
+          for (int sx = x0; sx < x1; ++sx) sum += frame.rgb[(static_cast<std::size_t>(sy) * frame.width + sx) * 3 + c];
+        const int expected = static_cast<int>(sum / static_cast<unsigned>((y1 - y0) * (x1 - x0)));
+        const int got = shown.rgb[(static_cast<std::size_t>(y) * shown.width + x) * 3 + c];
+        largest = std::max(largest, std::abs(got - expected));
+      }
+    }
   }
-  if (!onPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed: the presentation is not checked";
-  pid_t pid = ::fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    ::setenv("KESU_IN_XVFB", "1", 1);
-    const char* argv[] = {"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", "/proc/self/exe",
-                          "--gtest_filter=Presentation.RedLineDrawnOnTheScreenIsShown", nullptr};
-    std::string self = std::string("/proc/") + std::to_string(::getppid()) + "/exe";
-    argv[4] = self.c_str();
-    ::execvp("xvfb-run", const_cast<char* const*>(argv));
-    ::_exit(127);
+  return largest;
+}
+
+// After a step with an OpenGL picture and text over it, the window shows the step's
+// --frames picture scaled to the window.
+TEST(Presentation, WindowShowsTheStepsFramePictureScaled) {
+  KESU_RUN_UNDER_VIRTUAL_DISPLAY();
+  const fs::path frames = fs::temp_directory_path() / ("kesu_present_frames_" + std::to_string(::getpid()));
+  fs::remove_all(frames);
+  resetPlatform();
+  g_settings.headless = false;
+  g_settings.framesDir = frames.string();
+  WindowClass cls;
+  cls.name = "RenderWindow";
+  registerWindowClass(cls);
+  WindowHandle w = createWindow(0, "RenderWindow", "Quelbo", 0, 0, 0, kScreenWidth, kScreenHeight);
+  showWindow(w, ShowCommand::Show);
+  DcHandle dc = getDc(w);
+  PixelFormatRequest want;
+  want.flags = kPixelFormatDrawToWindow | kPixelFormatSupportOpenGl | kPixelFormatDoubleBuffer;
+  want.colourBits = 32;
+  want.depthBits = 16;
+  ASSERT_TRUE(setPixelFormat(dc, choosePixelFormat(dc, want), want));
+  ASSERT_TRUE(makeGlCurrent(dc, createGlContext(dc)));
+  glClearColor(0.1f, 0.2f, 0.6f, 0.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glBegin(GL_TRIANGLES);
+  glColor3f(1.0f, 0.8f, 0.0f);
+  glVertex2f(-0.5f, -0.5f);
+  glVertex2f(0.5f, -0.5f);
+  glVertex2f(0.0f, 0.7f);
+  glEnd();
+  ASSERT_TRUE(swapBuffers(dc));
+  textOut(dc, 30, 130, "文件目录：1.简介    2.规则   3.朔弥 ");
+  markStepEnd();
+  ASSERT_TRUE(presentationOpen()) << "no presentation window under the virtual display";
+  const Picture frame = loadPictureHost((frames / "frame-000001.png").string());
+  ASSERT_TRUE(frame.ok) << frame.error;
+  // The window may take a moment to be mapped: look until it shows the picture.
+  PresentedImage shown;
+  int difference = 256;
+  for (int attempt = 0; attempt < 100 && difference > 1; ++attempt) {
+    presentNow();
+    shown = readPresentedImage();
+    if (shown.width > 100) difference = largestDifferenceFromScaledFrame(shown, frame);
+    if (difference > 1) ::usleep(20000);
   }
-  int status = 0;
-  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "the check under xvfb-run failed (its output is above)";
+  ASSERT_GT(shown.width, 100);
+  EXPECT_LE(difference, 1) << "the window does not show the frame scaled to " << shown.width << " x " << shown.height;
+  g_settings.framesDir.clear();
+  resetPlatform();
+  fs::remove_all(frames);
 }
 
 }  // namespace

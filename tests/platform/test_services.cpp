@@ -1,4 +1,5 @@
 // Pictures, speech, shell-open, pacing and frames.
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -73,6 +74,26 @@ TEST(Pictures, MissingOrBrokenFilesFailClearly) {
   g_settings = saved;
 }
 
+// A small file that stands for a huge picture (16000 x 16000 pixels in 31 KB) is refused from
+// its header, before anything is decoded: the process that loads it stays small.
+TEST(Pictures, AHugePictureIsRefusedBeforeItIsDecoded) {
+  const std::string huge = std::string(KESU_SOURCE_DIR) + "/tests/fixtures/scenes/black-16000x16000.png";
+  rusage self {};
+  ::getrusage(RUSAGE_SELF, &self);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const Picture p = loadPictureHost(huge);
+    ::_exit(!p.ok && p.rgb.empty() && p.error.find("too large") != std::string::npos ? 0 : 1);
+  }
+  ASSERT_GT(child, 0);
+  int status = 0;
+  rusage usage {};
+  ASSERT_EQ(::wait4(child, &status, 0, &usage), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "the loading process was killed";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "refused as too large";
+  EXPECT_LT(usage.ru_maxrss, self.ru_maxrss + 64 * 1024) << "kilobytes at most in the loading process";
+}
+
 TEST(Pictures, DrawnWithTheRasterOperation) {
   resetPlatform();
   WindowClass cls;
@@ -135,6 +156,66 @@ TEST_F(Processes, ShellOpenPassesTheHostPathAsOneArgument) {
             (std::vector<std::string>{"xdg-open", "/media/d drive/kesu00cd - " + gbkToUtf8("副本0") +
                                                       "/x64/Release/kesu00cd.exe"}));
   EXPECT_EQ(g_processSink.shell[1], (std::vector<std::string>{"xdg-open", "./-rf; echo $(id).txt"}));
+}
+
+// PATH for a test: a directory of stand-in programs first, then the usual one.
+class StandInPrograms {
+ public:
+  StandInPrograms() : dir_(tempDir()), saved_(std::getenv("PATH") ? std::getenv("PATH") : "") {
+    ::setenv("PATH", (dir_ + ":" + saved_).c_str(), 1);
+  }
+  ~StandInPrograms() { ::setenv("PATH", saved_.c_str(), 1); }
+  // A program named `name` that runs the shell script `body`.
+  void add(const std::string& name, const std::string& body) const {
+    const std::string file = dir_ + "/" + name;
+    std::ofstream(file) << "#!/bin/sh\n" << body << "\n";
+    ::chmod(file.c_str(), 0755);
+  }
+  const std::string& dir() const { return dir_; }
+
+ private:
+  std::string dir_;
+  std::string saved_;
+};
+
+// A speech engine that never ends is ended after the bounded wait, and the run goes on; the
+// run is told once.
+TEST(Spawning, ASpeechEngineThatNeverEndsIsEndedAndToldOnce) {
+  resetPlatform();
+  g_processSink.reset();
+  StandInPrograms programs;
+  programs.add("espeak-ng", "echo $$ >> '" + programs.dir() + "/pids'\nexec sleep 1000");
+  Settings saved = g_settings;
+  g_settings.speech = SpeechMode::Espeak;
+  g_platform.speechWaitBaseMs = 1000;
+  g_platform.speechWaitPerCharacterMs = 10;
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(speakWithEngine("我们"));
+  EXPECT_FALSE(speakWithEngine("你们好"));
+  const std::string told = ::testing::internal::GetCapturedStderr();
+  g_settings = saved;
+  resetPlatform();
+  EXPECT_EQ(told, "kesu: espeak-ng did not finish speaking and was stopped\n");
+  std::ifstream pids(programs.dir() + "/pids");
+  int engines = 0;
+  for (pid_t pid; pids >> pid; ++engines) EXPECT_NE(::kill(pid, 0), 0) << "engine " << pid << " was ended and reaped";
+  EXPECT_EQ(engines, 2);
+}
+
+// xdg-open missing: the run is told once, on stderr, and goes on.
+TEST(Spawning, AShellOpenThatCannotStartIsToldOnce) {
+  resetPlatform();
+  g_processSink.reset();
+  const char* path = std::getenv("PATH");
+  const std::string saved = path != nullptr ? path : "";
+  ::setenv("PATH", tempDir().c_str(), 1);  // an empty directory: no xdg-open
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(shellOpen("d:\\简介.txt"));
+  EXPECT_FALSE(shellOpen("d:\\规则.txt"));
+  const std::string told = ::testing::internal::GetCapturedStderr();
+  ::setenv("PATH", saved.c_str(), 1);
+  resetPlatform();
+  EXPECT_EQ(told, "kesu: xdg-open could not be started; files are not opened\n");
 }
 
 TEST(Spawning, ArgumentsReachTheProgramWithoutAShell) {

@@ -93,6 +93,29 @@ TEST_F(WalkToTarget, AimVariantsAndSets) {
   EXPECT_EQ(g_blackboard.receiverWalkDirX, 0);  // the last case wrote the figure set only
 }
 
+TEST_F(WalkToTarget, StepTotalsInSinglePrecision) {
+  struct Case {
+    int dx, dy;
+    int n;
+  };
+  // Directions where the quotient of distance and step unit lies so close below a whole number
+  // that double precision would give one step less.
+  const Case cases[] = {
+      {911, 23, 45},    {911, -23, 45},    {-911, 23, 45},    {-911, -23, 45},
+      {1383, 508, 63},  {1383, -508, 63},  {-1383, 508, 63},  {-1383, -508, 63},
+      {-760, -20, 37},  // the worked example, for comparison
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "dx " << c.dx << ", dy " << c.dy);
+    WalkRequest q;
+    q.startX = 1500, q.startY = 950, q.targetX = 1500 + c.dx, q.targetY = 950 + c.dy, q.aim = WalkAim::Exact;
+    const WalkResult r = walk(q);
+    EXPECT_EQ(r.stepTotal, c.n);
+    EXPECT_EQ(g_blackboard.walkStepTotal, c.n);
+    EXPECT_EQ(static_cast<int>(paces.size()), 2 * (c.n / 2 - c.n / 4) + 1);
+  }
+}
+
 TEST_F(WalkToTarget, ShortWalksMakeOneThreeOrFivePaces) {
   struct Case {
     int tx;

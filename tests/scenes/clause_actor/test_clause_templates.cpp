@@ -8,6 +8,7 @@
 
 #include "clause_actor_test_support.h"
 #include "lexicon/lexicon_state.h"
+#include "tests/test_case_names.h"
 
 namespace kesu::scene_test {
 namespace {
@@ -49,13 +50,13 @@ TEST(ClauseActorPoses, EveryAngleOfTheSevenNamedPoses) {
     float a[21];
   };
   const Row rows[] = {
-      {"standPose", standPose, {1.57f, 1.13f, 0.75f, 1, 1, 1.53f, 2.43f, 1.4f, 2, 0.11f, 0.005f, 2.6f, 3.9f, 2.5f, 2.5f, 1.57f, 1.57f, 1.57f, 0.78f, 1.57f, 0.78f}},
-      {"stoopPose", stoopPose, {2.45f, 1.13f, 0.75f, 1, 1, 2.03f, 2.03f, 1.4f, 2, 0.11f, 0.005f, 2.6f, 3.9f, 2.5f, 2.5f, 1.57f, 1.57f, 1.57f, 0.78f, 1.57f, 0.78f}},
-      {"stoopReachPose", stoopReachPose, {2.45f, 1.13f, 0.75f, 1, 1, 2.03f, 3.43f, 1.4f, 2, 0.11f, 0.005f, 2, 1.21f, 2.5f, 2.5f, 1.57f, 1.57f, 1.57f, 0.78f, 1.57f, 0.78f}},
-      {"uprightReachPose", uprightReachPose, {1.57f, 1.13f, 0.75f, 1, 1, 2.03f, 3.43f, 1.4f, 2, 0.11f, 0.005f, 2.6f, 3.9f, 2.5f, 2.5f, 1.57f, 1.57f, 1.57f, 0.78f, 1.57f, 0.78f}},
-      {"offerLowPose", offerLowPose, {1.57f, 1.13f, 0.75f, 1, 0.41f, 1.53f, 1.3f, 1.4f, 2, 0.11f, 0.005f, 2.6f, 3.9f, 2.5f, 2.5f, 1.57f, 1.57f, 1.57f, 0.78f, 1.57f, 0.78f}},
-      {"stoopGraspPose", stoopGraspPose, {2.45f, 1.13f, 0.75f, 1, 1, 2.03f, 3.43f, 1.4f, 2, 2, 1.21f, 2, 1.21f, 2.5f, 2.5f, 1.57f, 1.57f, 1.57f, 0.78f, 1.57f, 0.78f}},
-      {"offerOutPose", offerOutPose, {1.57f, 1.13f, 0.75f, 1, 0.41f, 1.53f, 0.3f, 1.4f, 1, 0.11f, 0.005f, 1.6f, 0.9f, 2.5f, 2.5f, 1.57f, 1.57f, 1.57f, 0.78f, 1.57f, 0.78f}},
+      {"kPoseStand", kPoseStand, {1.57f, 1.13f, 0.75f, 1, 1, 1.53f, 2.43f, 1.4f, 2, 0.11f, 0.005f, 2.6f, 3.9f, 2.5f, 2.5f, 1.57f, 1.57f, 1.57f, 0.78f, 1.57f, 0.78f}},
+      {"kPoseStoopGrasp", kPoseStoopGrasp, {2.45f, 1.13f, 0.75f, 1, 1, 2.03f, 2.03f, 1.4f, 2, 0.11f, 0.005f, 2.6f, 3.9f, 2.5f, 2.5f, 1.57f, 1.57f, 1.57f, 0.78f, 1.57f, 0.78f}},
+      {"kPoseStoopReach", kPoseStoopReach, {2.45f, 1.13f, 0.75f, 1, 1, 2.03f, 3.43f, 1.4f, 2, 0.11f, 0.005f, 2, 1.21f, 2.5f, 2.5f, 1.57f, 1.57f, 1.57f, 0.78f, 1.57f, 0.78f}},
+      {"kPoseUprightHold", kPoseUprightHold, {1.57f, 1.13f, 0.75f, 1, 1, 2.03f, 3.43f, 1.4f, 2, 0.11f, 0.005f, 2.6f, 3.9f, 2.5f, 2.5f, 1.57f, 1.57f, 1.57f, 0.78f, 1.57f, 0.78f}},
+      {"kPoseOfferLow", kPoseOfferLow, {1.57f, 1.13f, 0.75f, 1, 0.41f, 1.53f, 1.3f, 1.4f, 2, 0.11f, 0.005f, 2.6f, 3.9f, 2.5f, 2.5f, 1.57f, 1.57f, 1.57f, 0.78f, 1.57f, 0.78f}},
+      {"kPoseStoop", kPoseStoop, {2.45f, 1.13f, 0.75f, 1, 1, 2.03f, 3.43f, 1.4f, 2, 2, 1.21f, 2, 1.21f, 2.5f, 2.5f, 1.57f, 1.57f, 1.57f, 0.78f, 1.57f, 0.78f}},
+      {"kPoseOfferOut", kPoseOfferOut, {1.57f, 1.13f, 0.75f, 1, 0.41f, 1.53f, 0.3f, 1.4f, 1, 0.11f, 0.005f, 1.6f, 0.9f, 2.5f, 2.5f, 1.57f, 1.57f, 1.57f, 0.78f, 1.57f, 0.78f}},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -146,7 +147,7 @@ TEST_F(ClauseTemplates, StillPictureKeepsTheGiveCursors) {
   g_blackboard.answerStillMode = 1;
   script(kMe10.script, {0, 0});
   kMe10.entry();
-  EXPECT_TRUE(showsExactly({{offerOutPose, 300, 700}}));
+  EXPECT_TRUE(showsExactly({{kPoseOfferOut, 300, 700}}));
   kMe10.entry();  // the still picture toggles
   EXPECT_TRUE(screenBlack());
   EXPECT_EQ(g_scripts.clause1SubjectCursor, 0);
@@ -192,6 +193,9 @@ struct WalkRow {
   bool endPose;
   int endX, endY;          // the end pose, or the stand point the phase publishes
 };
+
+// A row prints as what it checks (in test lists and failures), not as its bytes.
+void PrintTo(const WalkRow& row, std::ostream* os) { *os << row.what; }
 
 class ClauseWalks : public ClauseTemplates, public ::testing::WithParamInterface<WalkRow> {};
 
@@ -239,7 +243,7 @@ const WalkRow kWalkRows[] = {
     {"carry falls back, away", kHe30, 1000, 700, {}, 0, 0, kClause3WalkerPair, 10, 15, 9, -1, 0, false, 0, 0},
     {"carry toward a placed target", kHe10, 1000, 700, kObject2Pair, 600, 760, kWalkerPair, 10, 15, 9, -1, 1, false, 0, 0},
 };
-INSTANTIATE_TEST_SUITE_P(Rows, ClauseWalks, ::testing::ValuesIn(kWalkRows));
+INSTANTIATE_TEST_SUITE_P(Rows, ClauseWalks, ::testing::ValuesIn(kWalkRows), test_names::rowName<WalkRow>);
 
 TEST_F(ClauseTemplates, ArrivalAndPutDownPoints) {
   // Approach then arrival: the stand point is the last pace's x and the object's y.
@@ -249,8 +253,8 @@ TEST_F(ClauseTemplates, ArrivalAndPutDownPoints) {
   play(kHe10, {1, 2});
   EXPECT_EQ(g_blackboard.walkerX, 480);
   EXPECT_EQ(g_blackboard.walkerY, 700);
-  // Pixel fact: the walk leaves nothing, the arrival exactly stoopGraspPose, its trunk magenta.
-  EXPECT_TRUE(showsExactly({{stoopGraspPose, 480, 700}}));
+  // Pixel fact: the walk leaves nothing, the arrival exactly kPoseStoop, its trunk magenta.
+  EXPECT_TRUE(showsExactly({{kPoseStoop, 480, 700}}));
   EXPECT_EQ(pixel(472, 694), 0x00FF00FFu);
 
   // The clause-2 carry actor falls back with mirrored offsets and publishes its put-down
@@ -278,7 +282,7 @@ TEST_F(ClauseTemplates, FirstWalkCallLeavesTheScreenUnchanged) {
   kHe10.entry();
   EXPECT_TRUE(screenBlack());
   kHe10.entry();
-  EXPECT_TRUE(showsExactly({{stoopGraspPose, 480, 700}}));
+  EXPECT_TRUE(showsExactly({{kPoseStoop, 480, 700}}));
 }
 
 TEST(ClauseActorHands, HandPointTable) {
@@ -294,8 +298,8 @@ TEST(ClauseActorHands, HandPointTable) {
       {"code 3 at (0,0)", [] { placeLeftHand(0, 0, 0.1 * 20, 1.57, 0.11); placeRightHand(0, 0, 3.43, 2.0, 2.6); }, -26, 24, 36, -23},
       {"code 6 at (0,0)", [] { placeLeftHand(0, 0, 0.1 * 15, 1.4, 0.11); placeRightHand(0, 0, 2.43, 2.0, 2.6, 3.9); }, 0, 27, 28, 11},
       {"code 11 at x 10", [] { placeLeftHand(10, 700, 0.1 * 20, 1.57, 0.11); placeRightHand(10, 700, 3.43, 2.0, 2.6); }, -16, 724, 46, 676},
-      {"offer hands at (1000,700)", [] { placeOfferHands(1000, 700); }, 912, 674, 998, 733},
-      {"offer hands at (0,0)", [] { placeOfferHands(0, 0); }, -87, -25, -1, 33},
+      {"offer hands at (1000,700)", [] { placeStandingHands(1000, 700); }, 912, 674, 998, 733},
+      {"offer hands at (0,0)", [] { placeStandingHands(0, 0); }, -87, -25, -1, 33},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
@@ -314,7 +318,7 @@ TEST_F(ClauseTemplates, PickUpInPlaceHandsAndFigures) {
   play(kHe30, {11});
   EXPECT_EQ(g_blackboard.leftHandX, 773);
   EXPECT_EQ(g_blackboard.rightHandX, 836);
-  EXPECT_TRUE(showsExactly({{stoopGraspPose, 800, 700}, {stoopReachPose, 800, 700}}));
+  EXPECT_TRUE(showsExactly({{kPoseStoop, 800, 700}, {kPoseStoopReach, 800, 700}}));
   clearScreen(0);
   g_blackboard.objectSync = 7;
   play(kHe30, {13});
@@ -323,10 +327,10 @@ TEST_F(ClauseTemplates, PickUpInPlaceHandsAndFigures) {
   EXPECT_EQ(g_blackboard.rightHandX, 280);
   EXPECT_EQ(g_blackboard.rightHandY, 704);
   EXPECT_EQ(g_blackboard.objectSync, 0);
-  EXPECT_TRUE(showsExactly({{uprightReachPose, 800, 700}}));
+  EXPECT_TRUE(showsExactly({{kPoseUprightHold, 800, 700}}));
   clearScreen(0);
   play(kHe30, {14});
-  EXPECT_TRUE(showsExactly({{uprightReachPose, 800, 700}}));
+  EXPECT_TRUE(showsExactly({{kPoseUprightHold, 800, 700}}));
   EXPECT_EQ(g_blackboard.rightHandX, 280);
 }
 
@@ -376,27 +380,27 @@ struct PhaseRow {
 TEST_F(ClauseTemplates, FiguresLeftPerPhase) {
   const PhaseRow rows[] = {
       {"clause-1 carry actor under sync", kHe10, true,
-       {{stoopGraspPose}, {stoopReachPose}, {stoopPose}, {uprightReachPose}, {}, {}, {standPose}, {}}},
+       {{kPoseStoop}, {kPoseStoopReach}, {kPoseStoopGrasp}, {kPoseUprightHold}, {}, {}, {kPoseStand}, {}}},
       {"clause-1 carry actor without sync", kHe10, false,
-       {{stoopGraspPose},
-        {stoopGraspPose, stoopReachPose},
-        {stoopGraspPose, stoopReachPose, stoopPose},
-        {stoopGraspPose, stoopReachPose, stoopPose, uprightReachPose},
-        {stoopGraspPose, stoopReachPose, stoopPose, uprightReachPose},
-        {stoopGraspPose, stoopReachPose, stoopPose, uprightReachPose},
-        {stoopGraspPose, stoopReachPose, stoopPose, uprightReachPose},
-        {stoopGraspPose, stoopReachPose, stoopPose, uprightReachPose, standPose}}},
+       {{kPoseStoop},
+        {kPoseStoop, kPoseStoopReach},
+        {kPoseStoop, kPoseStoopReach, kPoseStoopGrasp},
+        {kPoseStoop, kPoseStoopReach, kPoseStoopGrasp, kPoseUprightHold},
+        {kPoseStoop, kPoseStoopReach, kPoseStoopGrasp, kPoseUprightHold},
+        {kPoseStoop, kPoseStoopReach, kPoseStoopGrasp, kPoseUprightHold},
+        {kPoseStoop, kPoseStoopReach, kPoseStoopGrasp, kPoseUprightHold},
+        {kPoseStoop, kPoseStoopReach, kPoseStoopGrasp, kPoseUprightHold, kPoseStand}}},
       {"clause-1 giver under sync", kMe10, true,
-       {{stoopGraspPose}, {stoopReachPose}, {stoopPose}, {uprightReachPose}, {}, {}, {standPose}, {}}},
+       {{kPoseStoop}, {kPoseStoopReach}, {kPoseStoopGrasp}, {kPoseUprightHold}, {}, {}, {kPoseStand}, {}}},
       {"clause-3 giver without sync", kMe30, false,
-       {{stoopGraspPose},
-        {stoopGraspPose, stoopReachPose},
-        {stoopGraspPose, stoopReachPose, stoopPose},
-        {stoopGraspPose, stoopReachPose, stoopPose, uprightReachPose},
-        {stoopGraspPose, stoopReachPose, stoopPose, uprightReachPose},
-        {stoopGraspPose, stoopReachPose, stoopPose, uprightReachPose},
-        {stoopGraspPose, stoopReachPose, stoopPose, uprightReachPose},
-        {stoopGraspPose, stoopReachPose, stoopPose, uprightReachPose}}},
+       {{kPoseStoop},
+        {kPoseStoop, kPoseStoopReach},
+        {kPoseStoop, kPoseStoopReach, kPoseStoopGrasp},
+        {kPoseStoop, kPoseStoopReach, kPoseStoopGrasp, kPoseUprightHold},
+        {kPoseStoop, kPoseStoopReach, kPoseStoopGrasp, kPoseUprightHold},
+        {kPoseStoop, kPoseStoopReach, kPoseStoopGrasp, kPoseUprightHold},
+        {kPoseStoop, kPoseStoopReach, kPoseStoopGrasp, kPoseUprightHold},
+        {kPoseStoop, kPoseStoopReach, kPoseStoopGrasp, kPoseUprightHold}}},
   };
   for (const PhaseRow& r : rows) {
     SCOPED_TRACE(r.what);
@@ -447,17 +451,17 @@ TEST_F(ClauseTemplates, ClauseThreeCarryActorRestoresItsStandPoint) {
   EXPECT_EQ(g_blackboard.clause3WalkerX, 520);
   EXPECT_EQ(g_blackboard.clause3WalkerY, 650);
   // No figure stood there: the grasp and reach poses both remain.
-  EXPECT_TRUE(showsExactly({{stoopGraspPose, 520, 650}, {stoopReachPose, 520, 650}}));
+  EXPECT_TRUE(showsExactly({{kPoseStoop, 520, 650}, {kPoseStoopReach, 520, 650}}));
 }
 
 TEST_F(ClauseTemplates, ClauseThreeCarryActorKeepsItsRaisedFigure) {
   // The arrival figure stands at the stand point before code 3 (the clause-3 carry actor's own
   // walk leaves none); sync before every phase.
   const std::vector<std::vector<StickPose>> after = {
-      {stoopReachPose}, {stoopPose}, {uprightReachPose}, {uprightReachPose},
-      {uprightReachPose}, {uprightReachPose, standPose}, {uprightReachPose}};
+      {kPoseStoopReach}, {kPoseStoopGrasp}, {kPoseUprightHold}, {kPoseUprightHold},
+      {kPoseUprightHold}, {kPoseUprightHold, kPoseStand}, {kPoseUprightHold}};
   g_blackboard.object3Y = 700;
-  drawFigures({{stoopGraspPose, 800, 700}});
+  drawFigures({{kPoseStoop, 800, 700}});
   script(kHe30.script, {3, 4, 5, 6, 7, 8, 9});
   for (std::size_t i = 0; i < after.size(); ++i) {
     SCOPED_TRACE("after code " + std::to_string(i + 3));
@@ -519,7 +523,7 @@ TEST_F(ClauseTemplates, HandOverTruthTable) {
       EXPECT_EQ(g_scripts.clause3SubjectCursor, 1);
       switch (r.code) {
         case 11: EXPECT_TRUE(screenBlack()); break;
-        case 12: EXPECT_TRUE(showsExactly(r.acts ? std::vector<Figure>{{offerOutPose, 1000, 700}} : std::vector<Figure>{})); break;
+        case 12: EXPECT_TRUE(showsExactly(r.acts ? std::vector<Figure>{{kPoseOfferOut, 1000, 700}} : std::vector<Figure>{})); break;
         case 13:
           EXPECT_TRUE(screenBlack());
           EXPECT_EQ(b.leftHandX, r.acts ? 912 : 5);
@@ -527,7 +531,7 @@ TEST_F(ClauseTemplates, HandOverTruthTable) {
           break;
         case 14:
           // The marks erase themselves; the lowered arm stays over the offer pose.
-          EXPECT_TRUE(showsExactly(r.acts ? std::vector<Figure>{{offerOutPose, 1000, 700}, {offerLowPose, 1000, 700}}
+          EXPECT_TRUE(showsExactly(r.acts ? std::vector<Figure>{{kPoseOfferOut, 1000, 700}, {kPoseOfferLow, 1000, 700}}
                                           : std::vector<Figure>{}));
           EXPECT_EQ(b.walkStepTotal, 3);
           EXPECT_EQ(b.walkStepsDone, 3);

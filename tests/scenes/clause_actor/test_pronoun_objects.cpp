@@ -54,7 +54,7 @@ TEST(ClauseTwoGiverHands, BothNotationsAgree) {
     placeRightHand(ax, ay, 2.43, 2.0, 2.0);
     EXPECT_EQ(std::pair(g_blackboard.leftHandX, g_blackboard.leftHandY), giverNotation(ax, ay, 1, 0.1 * 15, 1.4, 1.68, 0));
     EXPECT_EQ(std::pair(g_blackboard.rightHandX, g_blackboard.rightHandY), giverNotation(ax, ay, -1, -2.43, -2, -0.43, 6));
-    placeOfferHands(ax, ay);
+    placeStandingHands(ax, ay);
     EXPECT_EQ(std::pair(g_blackboard.leftHandX, g_blackboard.leftHandY), giverNotation(ax, ay, -1, -0.3, -1, -0.03, 0));
     EXPECT_EQ(std::pair(g_blackboard.rightHandX, g_blackboard.rightHandY), giverNotation(ax, ay, 1, 1.53, 1.4, 1.68, 6));
   }
@@ -92,7 +92,7 @@ TEST_F(PronounObjects, ClauseTwoGiverFallsBackAndCarriesFromThePutDownPoint) {
 TEST_F(PronounObjects, ClauseTwoGiverStillPictureAndWalkAway) {
   g_blackboard.answerStillMode = 1;
   sceneMe11000020();
-  EXPECT_TRUE(showsExactly({{offerOutPose, 300, 700}}));
+  EXPECT_TRUE(showsExactly({{kPoseOfferOut, 300, 700}}));
   EXPECT_EQ(budgetOf(SceneId::sceneMe11000020), 20);
   g_blackboard.answerStillMode = 0;
   clearScreen(0);
@@ -154,13 +154,13 @@ TEST_F(PronounObjects, ReceiverFiguresPerCode) {
     std::vector<StickPose> after;
   };
   const Step steps[] = {{11, {}},
-                        {12, {receivingPose}},
+                        {12, {kPoseFrontReceive}},
                         {13, {}},
                         {14, {}},
-                        {15, {handToMouthPose}},
-                        {16, {bitingPose}},
-                        {17, {handLoweredPose}},
-                        {18, {handLoweredPose}}};
+                        {15, {kPoseFrontHandToMouth}},
+                        {16, {kPoseFrontBite}},
+                        {17, {kPoseFrontHandLowered}},
+                        {18, {kPoseFrontHandLowered}}};
   scriptFrom0(&ScriptBoard::embeddedSubjectScript, &ScriptBoard::objectCursor, {11, 12, 13, 14});
   script(&ScriptBoard::embeddedSubjectScript, {15, 16, 17, 18}, 4);
   for (const Step& s : steps) {
@@ -296,10 +296,10 @@ TEST_F(PronounObjects, ComeOverWalkAndFirstBite) {
     EXPECT_EQ(g_blackboard.eatFrameDrawn, 0);
     std::vector<Figure> figures;
     if (row.r.id == SceneId::sceneMe00310000) {
-      figures.push_back({receivingPose, row.eatX, row.eatY, true});
+      figures.push_back({kPoseFrontReceive, row.eatX, row.eatY, true});
       figures.push_back({outstretchedArmPose, row.eatX, row.eatY, true});
     }
-    figures.push_back({handToMouthPose, row.eatX, row.eatY, true});
+    figures.push_back({kPoseFrontHandToMouth, row.eatX, row.eatY, true});
     EXPECT_TRUE(showsExactly(figures));
     if (row.r.id == SceneId::sceneShe00310500) {
       EXPECT_EQ(g_blackboard.objectX, row.eatX);
@@ -343,7 +343,7 @@ TEST_F(PronounObjects, RecipientPartners) {
   g_blackboard.stepSync = 1;
   sceneShe00300001();
   EXPECT_EQ(std::tuple(g_blackboard.object2X, g_blackboard.object2Y), std::tuple(820, 640));
-  EXPECT_TRUE(showsExactly({{standingPose, 820, 640, true}, {receivingPose, 820, 640, true}}));
+  EXPECT_TRUE(showsExactly({{kPoseFrontStand, 820, 640, true}, {kPoseFrontReceive, 820, 640, true}}));
   EXPECT_EQ(g_blackboard.stepSync, 0);
   EXPECT_EQ(g_scripts.recipientCursor, 1);
 
@@ -363,7 +363,7 @@ TEST_F(PronounObjects, RecipientPartners) {
   EXPECT_EQ(std::tuple(g_blackboard.receivedObjectX, g_blackboard.receivedObjectY), std::tuple(5, 6));
   EXPECT_EQ(g_blackboard.partnerReady, 1);
   EXPECT_EQ(std::tuple(g_blackboard.walkerX, g_blackboard.walkerY), std::tuple(1000, 700));
-  EXPECT_TRUE(showsExactly({{standingPose, 160, 700, true}}));
+  EXPECT_TRUE(showsExactly({{kPoseFrontStand, 160, 700, true}}));
 
   // The end code stalls her; the walker is set all the same.
   scriptFrom0(&ScriptBoard::recipientScript, &ScriptBoard::recipientCursor, {30});
@@ -393,9 +393,9 @@ TEST_F(PronounObjects, ClauseOnePartnerReceives) {
       {11, 1, 0, 1, {}, 0},                               // flashes, the rule, ready
       {11, 1, 1, 1, {}, 1},                               // nothing
       {12, 0, 0, 1, {}, 0},                               // drawn twice
-      {12, 0, 1, 1, {receivingPose}, 0},                  // stays
-      {12, 1, 0, 1, {receivingPose}, 1},                  // stays
-      {12, 0, 1, 0, {receivingPose}, 1},                  // redraw mode 0 raises the flag
+      {12, 0, 1, 1, {kPoseFrontReceive}, 0},                  // stays
+      {12, 1, 0, 1, {kPoseFrontReceive}, 1},                  // stays
+      {12, 0, 1, 0, {kPoseFrontReceive}, 1},                  // redraw mode 0 raises the flag
       {14, 0, 1, 0, {}, 1},
   };
   for (const Row& r : rows) {
@@ -427,7 +427,7 @@ TEST_F(PronounObjects, ClauseOnePartnerReceives) {
   EXPECT_EQ(pixel(225, 344), 0u);
   EXPECT_EQ(pixel(233, 320), 0x00FFFF00u);
   apple(2, 220, 338, 0, 0);
-  EXPECT_TRUE(showsExactly({{bitingPose, 1000, 700, true}}));
+  EXPECT_TRUE(showsExactly({{kPoseFrontBite, 1000, 700, true}}));
 }
 
 // --- the drinker ---
@@ -479,7 +479,7 @@ TEST_F(PronounObjects, ObjectFigureWalksAndHands) {
   EXPECT_EQ(std::tuple(g_blackboard.leftHandX, g_blackboard.leftHandY, g_blackboard.rightHandX, g_blackboard.rightHandY),
             std::tuple(233, 724, 296, 676));
   EXPECT_EQ(g_blackboard.receiverReady, 1);
-  EXPECT_TRUE(showsExactly({{stoopGraspPose, 260, 700}, {stoopReachPose, 260, 700}}));
+  EXPECT_TRUE(showsExactly({{kPoseStoop, 260, 700}, {kPoseStoopReach, 260, 700}}));
   g_blackboard.receiverReady = 0;  // the giver took the flag
   sceneHe00310000();                 // 13
   EXPECT_EQ(std::tuple(g_blackboard.leftHandX, g_blackboard.leftHandY, g_blackboard.rightHandX, g_blackboard.rightHandY),
@@ -534,11 +534,11 @@ TEST_F(PronounObjects, GiverAndSecondReceiverTakeTurns) {
   EXPECT_EQ(g_scripts.objectCursor, 2);
   // Round 2: the giver offers; the receiver's 13 takes the receiving pose.
   sceneMe11000020();
-  EXPECT_TRUE(showsExactly({{offerOutPose, 1000, 700}}));
+  EXPECT_TRUE(showsExactly({{kPoseOfferOut, 1000, 700}}));
   EXPECT_EQ(g_blackboard.receiverReady, 0);
   sceneShe00310001();
   sceneShe00310001();
-  EXPECT_TRUE(showsExactly({{offerOutPose, 1000, 700}, {receivingPose, 820, 640, true}}));
+  EXPECT_TRUE(showsExactly({{kPoseOfferOut, 1000, 700}, {kPoseFrontReceive, 820, 640, true}}));
   // Round 3: the giver passes the thing to the receiver's place.
   g_blackboard.leftHandX = 0;
   round();
@@ -546,7 +546,7 @@ TEST_F(PronounObjects, GiverAndSecondReceiverTakeTurns) {
             std::tuple(732, 614, 818, 673));
   // Round 4: the giver's 14 finds no flag: only its marks, which erase themselves.
   round();
-  EXPECT_TRUE(showsExactly({{offerOutPose, 1000, 700}, {receivingPose, 820, 640, true}}));
+  EXPECT_TRUE(showsExactly({{kPoseOfferOut, 1000, 700}, {kPoseFrontReceive, 820, 640, true}}));
   EXPECT_EQ(g_scripts.clause2SubjectCursor, 4);
 }
 

@@ -100,14 +100,21 @@ TEST_F(FigureMechanics, CourseWalkFramesAndWaits) {
 TEST_F(FigureMechanics, StandingEraseHandOnAndObjectSync) {
   g_blackboard.walkerX = 500;
   g_blackboard.walkerY = 700;
-  drawFigure(FigureDrawer::Profile, kPoseStoop, 500, 700);
-  // Without the step flag nothing happens, not even the place.
-  EXPECT_FALSE(eraseStandingFigure(FigureDrawer::Profile, kPoseStoop, kWalkerPair, PlaceArgs{1000, 700}));
+  // The grasp step of a figure at the walker erases the reach pose it left only on the step
+  // flag; without the flag nothing of the erase happens, not even the place.
+  drawFigure(FigureDrawer::Profile, kPoseStoopReach, 500, 700);
+  TakeFigure figure;
+  figure.place = kWalkerPair;
+  figure.arrive = [] { placeWalker(1000, 700, kWalkerPair); };
+  EXPECT_TRUE(playTakeStep(4, figure));
   EXPECT_EQ(g_blackboard.walkerX, 500);
+  drawFigure(FigureDrawer::Profile, kPoseStoopGrasp, 500, 700);  // the grasp pose it drew
   EXPECT_NE(differingPixels(snapshot(0, 0, 1600, 900), std::vector<std::uint32_t>(1600 * 900, 0)), 0u);
   g_blackboard.stepSync = 1;
-  EXPECT_TRUE(eraseStandingFigure(FigureDrawer::Profile, kPoseStoop, kWalkerPair, std::nullopt));
+  figure.arrive = nullptr;
+  EXPECT_TRUE(playTakeStep(4, figure));
   EXPECT_EQ(g_blackboard.stepSync, 0);
+  drawFigure(FigureDrawer::Profile, kPoseStoopGrasp, 500, 700);
   EXPECT_EQ(differingPixels(snapshot(0, 0, 1600, 900), std::vector<std::uint32_t>(1600 * 900, 0)), 0u);
 
   struct Case {

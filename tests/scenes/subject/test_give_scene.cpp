@@ -48,8 +48,8 @@ TEST_F(GiveScene, TakeRunInTurnWithTheObjectScene) {
   g_lexicon.countActions = 1;
   // The pose left on screen after each code (none after 0, 1, 6 and 7).
   const std::optional<SubjectPose> after[] = {std::nullopt,      std::nullopt,      SubjectPose::Stoop,
-                                              SubjectPose::Reach, SubjectPose::Grasp, SubjectPose::Lift,
-                                              std::nullopt,      std::nullopt,      SubjectPose::Hold};
+                                              SubjectPose::StoopReach, SubjectPose::StoopGrasp, SubjectPose::UprightHold,
+                                              std::nullopt,      std::nullopt,      SubjectPose::Stand};
   for (std::size_t code = 0; code < std::size(after); ++code) {
     sceneHe00100000();
     g_blackboard.stepSync = 1;  // the object scene acts
@@ -84,8 +84,8 @@ TEST_F(GiveScene, WithoutTheObjectsTurnPosesPileUpAndNothingIsPublished) {
   g_blackboard.putDownX = -1;
   g_blackboard.carryWalkFrom = -1;
   for (int k = 0; k < 8; ++k) sceneHe00100000();
-  EXPECT_TRUE(holdsOnly({profile(SubjectPose::Stoop, 240, 700), profile(SubjectPose::Reach, 240, 700),
-                         profile(SubjectPose::Grasp, 240, 700), profile(SubjectPose::Lift, 240, 700)}));
+  EXPECT_TRUE(holdsOnly({profile(SubjectPose::Stoop, 240, 700), profile(SubjectPose::StoopReach, 240, 700),
+                         profile(SubjectPose::StoopGrasp, 240, 700), profile(SubjectPose::UprightHold, 240, 700)}));
   EXPECT_EQ(g_blackboard.rightHandX, 276);
   EXPECT_EQ(g_blackboard.putDownX, -1);
   EXPECT_EQ(g_blackboard.carryWalkFrom, -1);
@@ -124,7 +124,7 @@ TEST_F(GiveScene, CarryWalkAndItsHandPoints) {
   EXPECT_EQ(g_blackboard.carryWalkFrom, 8);
   EXPECT_EQ(g_blackboard.carryWalkTo, 37);
   EXPECT_EQ(g_blackboard.carryWalkStride, 20.0f);
-  EXPECT_TRUE(holdsOnly({profile(SubjectPose::Hold, 1000, 700)})) << "code 9 without code 8 leaves the pose";
+  EXPECT_TRUE(holdsOnly({profile(SubjectPose::Stand, 1000, 700)})) << "code 9 without code 8 leaves the pose";
   g_blackboard.stepSync = 1;
   g_blackboard.objectSync = 4;
   sceneHe00100000();
@@ -140,7 +140,7 @@ TEST_F(GiveScene, CarryWalkAndItsHandPoints) {
   EXPECT_EQ((HandPoint{b.targetHandX[0], b.targetHandY[0]}), (HandPoint{1032, 674}));
   EXPECT_EQ((HandPoint{b.heldObjectX[0], b.heldObjectY[0]}), (HandPoint{1118, 733}));
   EXPECT_EQ((HandPoint{b.heldObjectX[1], b.heldObjectY[1]}), (HandPoint{1118, 733}));
-  EXPECT_TRUE(holdsOnly({profile(SubjectPose::Hold, 1000, 700)})) << "the carry walk leaves nothing";
+  EXPECT_TRUE(holdsOnly({profile(SubjectPose::Stand, 1000, 700)})) << "the carry walk leaves nothing";
 }
 
 // Flags in the order fruit, partner, receiver, stepSync.
@@ -211,10 +211,10 @@ TEST_F(GiveScene, GivingFiguresAtTheGiversPlaceAndAtTheSubject) {
   script(g_scripts.subjectScript, {12, 14});
   g_blackboard.receiverReady = 1;
   sceneHe00100000();
-  EXPECT_TRUE(holdsOnly({profile(SubjectPose::Standing, 1280, 700)}));
+  EXPECT_TRUE(holdsOnly({profile(SubjectPose::OfferOut, 1280, 700)}));
   g_blackboard.partnerReady = 1;
   sceneHe00100000();
-  EXPECT_TRUE(holdsOnly({profile(SubjectPose::ArmOut, 1280, 700)}));
+  EXPECT_TRUE(holdsOnly({profile(SubjectPose::OfferLow, 1280, 700)}));
 
   // 62 then 64 at the subject's place: the call marks leave nothing, the arm-out figure stays.
   clearScreen(0);
@@ -222,10 +222,10 @@ TEST_F(GiveScene, GivingFiguresAtTheGiversPlaceAndAtTheSubject) {
   g_scripts.subjectCursor = 0;
   g_blackboard.stepSync = 1;
   sceneHe00100000();
-  EXPECT_TRUE(holdsOnly({profile(SubjectPose::Standing, 1000, 700)}));
+  EXPECT_TRUE(holdsOnly({profile(SubjectPose::OfferOut, 1000, 700)}));
   g_blackboard.receiverReady = 1;
   sceneHe00100000();
-  EXPECT_TRUE(holdsOnly({profile(SubjectPose::ArmOut, 1000, 700)}));
+  EXPECT_TRUE(holdsOnly({profile(SubjectPose::OfferLow, 1000, 700)}));
   EXPECT_EQ(g_blackboard.walkStepsDone, 19) << "the marks walk to the object figure";
   EXPECT_EQ(g_blackboard.receiverReady, 0);
 }
@@ -247,7 +247,7 @@ TEST_F(GiveScene, MeBlinksTheYellowFigureAndClosesAtItsOwnPlace) {
   EXPECT_EQ(g_scripts.subjectCursor, 1);
   g_blackboard.stepSync = 1;
   sceneMe00100000();
-  EXPECT_TRUE(holdsOnly({profile(SubjectPose::Standing, 260, 700)}));
+  EXPECT_TRUE(holdsOnly({profile(SubjectPose::OfferOut, 260, 700)}));
   EXPECT_EQ(g_blackboard.stepSync, 0);
 }
 
@@ -287,10 +287,10 @@ TEST_F(GiveScene, StillPictures) {
     std::vector<Figure> figures;
   };
   const Case cases[] = {
-      {sceneHe00100000, SceneId::sceneHe00100000, 1, {profile(SubjectPose::Standing, 1000, 700)}},
-      {sceneMe00100000, SceneId::sceneMe00100000, 1, {profile(SubjectPose::Standing, 1000, 700)}},
-      {sceneYou00100200, SceneId::sceneYou00100200, 1, {profile(SubjectPose::Standing, 1000, 700)}},
-      {sceneYou00100000, SceneId::sceneYou00100000, 1, {profile(SubjectPose::Standing, 300, 700)}},
+      {sceneHe00100000, SceneId::sceneHe00100000, 1, {profile(SubjectPose::OfferOut, 1000, 700)}},
+      {sceneMe00100000, SceneId::sceneMe00100000, 1, {profile(SubjectPose::OfferOut, 1000, 700)}},
+      {sceneYou00100200, SceneId::sceneYou00100200, 1, {profile(SubjectPose::OfferOut, 1000, 700)}},
+      {sceneYou00100000, SceneId::sceneYou00100000, 1, {profile(SubjectPose::OfferOut, 300, 700)}},
       {sceneYou00100000, SceneId::sceneYou00100000, 2, {}},
   };
   g_scripts.subjectScript.store(0, 1);
@@ -334,7 +334,7 @@ TEST_F(GiveScene, QuestionSubjectWalksWithTheStepLength) {
   EXPECT_EQ(g_blackboard.walkerX, 240);
   g_blackboard.receiverReady = 1;
   sceneHe00100500();
-  EXPECT_TRUE(holdsOnly({profile(SubjectPose::Stoop, 240, 700), profile(SubjectPose::Standing, 1280, 700)}));
+  EXPECT_TRUE(holdsOnly({profile(SubjectPose::Stoop, 240, 700), profile(SubjectPose::OfferOut, 1280, 700)}));
   EXPECT_EQ(g_blackboard.walkStride, 7);
 }
 
@@ -350,7 +350,7 @@ TEST_F(GiveScene, ClauseStyleGiverAndReceiverInDispatchOrder) {
   }
   // 你's standing figure of 12 turned into the arm-out figure of 14; 她's cupped hands of 12
   // and 13 cancel.
-  EXPECT_TRUE(holdsOnly({profile(SubjectPose::ArmOut, 1000, 700)}, 0, 300, 1500, 900));
+  EXPECT_TRUE(holdsOnly({profile(SubjectPose::OfferLow, 1000, 700)}, 0, 300, 1500, 900));
   EXPECT_EQ(g_blackboard.receiverReady, 1) << "her code 14 signals again";
   EXPECT_EQ((HandPoint{g_blackboard.leftHandX, g_blackboard.leftHandY}), (HandPoint{1112, 674}));
   EXPECT_EQ(g_scripts.subjectCursor, 4);

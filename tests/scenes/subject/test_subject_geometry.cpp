@@ -20,21 +20,21 @@ struct ChainCase {
 
 TEST(SubjectGeometry, HandPointsOfTheArmChains) {
   const ChainCase cases[] = {
-      {"F(2.0, 1.57, 1.68)", forwardChain(1000, 700, 2.0, 1.57, kHoldingHandAngle), {973, 724}},
-      {"F(2.03, 1.57, 1.68)", forwardChain(1000, 700, 2.03, 1.57, kHoldingHandAngle), {972, 723}},
-      {"F(1.5, 1.57, 1.68)", forwardChain(1000, 700, 1.5, 1.57, kHoldingHandAngle), {992, 727}},
-      {"F(1.53, 1.57, 1.68)", forwardChain(1000, 700, 1.53, 1.57, kHoldingHandAngle), {991, 727}},
-      {"F(1.5, 1.4, 1.68)", forwardChain(1000, 700, 1.5, 1.4, kHoldingHandAngle), {999, 727}},
+      {"F(2.0, 1.57, 1.68)", forwardChain(1000, 700, 2.0, 1.57, kHoldHandAngle), {973, 724}},
+      {"F(2.03, 1.57, 1.68)", forwardChain(1000, 700, 2.03, 1.57, kHoldHandAngle), {972, 723}},
+      {"F(1.5, 1.57, 1.68)", forwardChain(1000, 700, 1.5, 1.57, kHoldHandAngle), {992, 727}},
+      {"F(1.53, 1.57, 1.68)", forwardChain(1000, 700, 1.53, 1.57, kHoldHandAngle), {991, 727}},
+      {"F(1.5, 1.4, 1.68)", forwardChain(1000, 700, 1.5, 1.4, kHoldHandAngle), {999, 727}},
       {"M(0.3, 1.0, 0.03)", mirroredChain(1000, 700, 0.3, 1.0, 0.03), {912, 674}},
       {"M(3.43, 2.0, 1.03) + 6", mirroredChain(1000, 700, 3.43, 2.0, 1.03, 6), {1036, 676}},
       {"M(2.43, 2.0, 0.43) + 6", mirroredChain(1000, 700, 2.43, 2.0, 2.0 - 1.57, 6), {1020, 704}},
-      {"F(1.53, 1.4, 1.68) + 6", forwardChain(1000, 700, 1.53, 1.4, kHoldingHandAngle, 6), {998, 733}},
+      {"F(1.53, 1.4, 1.68) + 6", forwardChain(1000, 700, 1.53, 1.4, kHoldHandAngle, 6), {998, 733}},
       {"code 6 right: 1.03 in x, 2.33 in y", computeHandPoint(1000, 700, -1, -2.43, -2.0, -1.03, -2.33, 6), {1028, 711}},
       // The left hand of a standing figure 80 px right of x 0 truncates toward zero.
-      {"standing left at x 80", standingHandPoints(80, 700).left, {-7, 674}},
-      {"standing right at x 80", standingHandPoints(80, 700).right, {78, 733}},
-      {"standing left at (360, 600)", standingHandPoints(360, 600).left, {272, 574}},
-      {"standing right at (360, 600)", standingHandPoints(360, 600).right, {358, 633}},
+      {"standing left at x 80", standingFigureHandPoints(80, 700).left, {-7, 674}},
+      {"standing right at x 80", standingFigureHandPoints(80, 700).right, {78, 733}},
+      {"standing left at (360, 600)", standingFigureHandPoints(360, 600).left, {272, 574}},
+      {"standing right at (360, 600)", standingFigureHandPoints(360, 600).right, {358, 633}},
   };
   for (const ChainCase& c : cases) EXPECT_EQ(c.point, c.expected) << c.name;
 }
@@ -57,12 +57,12 @@ TEST(SubjectGeometry, TheNinePoses) {
       {SubjectPose::Walk1, {1.57f, 1, s, s, s, 1.57f, 1.57f, 0.78f, 1.57f, 0.78f, s, s}},
       {SubjectPose::Walk2, {1.57f, 1, s, s, 1.57f, 1.57f, 1.57f, 0.78f, 1.57f, 0.78f, s, s}},
       {SubjectPose::Stoop, {2.45f, 1, 2.03f, 3.43f, 1.4f, 2, 2, 1.21f, 2, 1.21f, 2.5f, 2.5f}},
-      {SubjectPose::Reach, {2.45f, 1, 2.03f, 3.43f, 1.4f, 2, 0.11f, 0.005f, 2, 1.21f, 2.5f, 2.5f}},
-      {SubjectPose::Grasp, {2.45f, 1, 2.03f, 2.03f, 1.4f, 2, 0.11f, 0.005f, 2.6f, 3.9f, 2.5f, 2.5f}},
-      {SubjectPose::Lift, {1.57f, 1, 2.03f, 3.43f, 1.4f, 2, 0.11f, 0.005f, 2.6f, 3.9f, 2.5f, 2.5f}},
-      {SubjectPose::Hold, {1.57f, 1, 1.53f, 2.43f, 1.4f, 2, 0.11f, 0.005f, 2.6f, 3.9f, 2.5f, 2.5f}},
-      {SubjectPose::Standing, {1.57f, 0.41f, 1.53f, 0.3f, 1.4f, 1, 0.11f, 0.005f, 1.6f, 0.9f, 2.5f, 2.5f}},
-      {SubjectPose::ArmOut, {1.57f, 0.41f, 1.53f, 1.3f, 1.4f, 2, 0.11f, 0.005f, 2.6f, 3.9f, 2.5f, 2.5f}},
+      {SubjectPose::StoopReach, {2.45f, 1, 2.03f, 3.43f, 1.4f, 2, 0.11f, 0.005f, 2, 1.21f, 2.5f, 2.5f}},
+      {SubjectPose::StoopGrasp, {2.45f, 1, 2.03f, 2.03f, 1.4f, 2, 0.11f, 0.005f, 2.6f, 3.9f, 2.5f, 2.5f}},
+      {SubjectPose::UprightHold, {1.57f, 1, 2.03f, 3.43f, 1.4f, 2, 0.11f, 0.005f, 2.6f, 3.9f, 2.5f, 2.5f}},
+      {SubjectPose::Stand, {1.57f, 1, 1.53f, 2.43f, 1.4f, 2, 0.11f, 0.005f, 2.6f, 3.9f, 2.5f, 2.5f}},
+      {SubjectPose::OfferOut, {1.57f, 0.41f, 1.53f, 0.3f, 1.4f, 1, 0.11f, 0.005f, 1.6f, 0.9f, 2.5f, 2.5f}},
+      {SubjectPose::OfferLow, {1.57f, 0.41f, 1.53f, 1.3f, 1.4f, 2, 0.11f, 0.005f, 2.6f, 3.9f, 2.5f, 2.5f}},
   };
   for (const PoseRow& r : rows) {
     const StickPose p = subjectPose(r.pose, 300, 400, 12);
@@ -76,7 +76,7 @@ TEST(SubjectGeometry, TheNinePoses) {
     EXPECT_EQ(p.widthScale, 0.5f);
   }
   // Face factors given by a scene replace the table's.
-  const StickPose wide = subjectPose(SubjectPose::Standing, 0, 0, FaceFactors{2, 1.41f});
+  const StickPose wide = subjectPose(SubjectPose::OfferOut, 0, 0, FaceFactors{2, 1.41f});
   EXPECT_EQ(wide.eyeScale, 2.0f);
   EXPECT_EQ(wide.mouthScale, 1.41f);
 }

@@ -118,7 +118,7 @@ TEST_F(ThinkScene, TheWalkAlongX) {
     g_scripts.subjectScript.store(0, 1);
     g_scripts.subjectCursor = 0;
     c.scene();
-    EXPECT_EQ(g_subjectScenes.legHalf, c.legHalf) << c.file;
+    EXPECT_EQ(thinkWalk(g_blackboard.subjectX, c.objectX, 20).legHalf, c.legHalf) << c.file;
     EXPECT_EQ(g_blackboard.walkStepsDone, c.frames == 0 ? 99 : c.frames) << c.file;
     EXPECT_TRUE(holdsOnly({}, 0, 300, 1500, 900)) << "nothing of the walk stays";
   }
@@ -138,9 +138,9 @@ TEST_F(ThinkScene, TakeRunInTurnWithTheObjectScene) {
   g_blackboard.objectX = 600;
   script(g_scripts.subjectScript, {0, 1, 2, 3, 4, 5, 6, 7, 8});
   const Figure after[9] = {
-      {}, {}, plain(SubjectPose::Stoop, 800, 700), plain(SubjectPose::Reach, 800, 700),
-      plain(SubjectPose::Grasp, 800, 700), plain(SubjectPose::Lift, 800, 700), {}, {},
-      plain(SubjectPose::Hold, 800, 700)};
+      {}, {}, plain(SubjectPose::Stoop, 800, 700), plain(SubjectPose::StoopReach, 800, 700),
+      plain(SubjectPose::StoopGrasp, 800, 700), plain(SubjectPose::UprightHold, 800, 700), {}, {},
+      plain(SubjectPose::Stand, 800, 700)};
   const bool drawn[9] = {false, false, true, true, true, true, false, false, true};
   for (int code = 0; code < 9; ++code) {
     sceneMe00100400();
@@ -285,7 +285,7 @@ TEST_F(ThinkScene, GivingHandsAndFigures) {
   EXPECT_EQ(g_blackboard.partnerReady, 1);
   g_blackboard.stepSync = 1;
   sceneMe00100400();
-  EXPECT_TRUE(holdsOnly({profile(SubjectPose::ArmOut, 1160, 700)}));
+  EXPECT_TRUE(holdsOnly({profile(SubjectPose::OfferLow, 1160, 700)}));
   EXPECT_EQ(readScreenPixel(1160, 690), kMagenta);
   EXPECT_EQ(readScreenPixel(1160, 610), kMagenta);
 }

@@ -36,7 +36,7 @@ TEST_F(WishGivers, WalkStoopAndReach) {
   g_scripts.subjectCursor = 3;
   clearScreen(0);
   sceneYou00100600();
-  EXPECT_TRUE(holdsOnly({profile(SubjectPose::Reach, 1000, 700)}));
+  EXPECT_TRUE(holdsOnly({profile(SubjectPose::StoopReach, 1000, 700)}));
   EXPECT_EQ((HandPoint{b.leftHandX, b.leftHandY}), (HandPoint{973, 724}));
   EXPECT_EQ((HandPoint{b.rightHandX, b.rightHandY}), (HandPoint{1036, 676}));
 }
@@ -73,10 +73,10 @@ TEST_F(WishGivers, TheWishWidensTheMouthOfTheCall) {
   g_blackboard.receiverReady = 1;
   sceneYou00100600();
   const FaceFactors wish{1, 1.41f};
-  EXPECT_TRUE(holdsOnly({{subjectPose(SubjectPose::Standing, 1000, 700, wish)}}));
+  EXPECT_TRUE(holdsOnly({{subjectPose(SubjectPose::OfferOut, 1000, 700, wish)}}));
   g_blackboard.partnerReady = 1;
   sceneYou00100600();
-  EXPECT_TRUE(holdsOnly({{subjectPose(SubjectPose::ArmOut, 1000, 700, wish)}}));
+  EXPECT_TRUE(holdsOnly({{subjectPose(SubjectPose::OfferLow, 1000, 700, wish)}}));
   // 12 at its own place, 14 calls over with the plain mouth.
   clearScreen(0);
   script(g_scripts.subjectScript, {12, 14});
@@ -85,7 +85,7 @@ TEST_F(WishGivers, TheWishWidensTheMouthOfTheCall) {
   sceneYou00100600();
   g_blackboard.stepSync = 1;
   sceneYou00100600();
-  EXPECT_TRUE(holdsOnly({profile(SubjectPose::ArmOut, 1000, 700)}));
+  EXPECT_TRUE(holdsOnly({profile(SubjectPose::OfferLow, 1000, 700)}));
 }
 
 TEST_F(WishGivers, ClosingPlacesOf400) {
@@ -94,12 +94,12 @@ TEST_F(WishGivers, ClosingPlacesOf400) {
   g_blackboard.stepSync = 1;
   sceneHe00100400();
   sceneHe00100400();
-  EXPECT_TRUE(holdsOnly({profile(SubjectPose::Standing, 500, 700), profile(SubjectPose::Standing, 260, 700)}));
+  EXPECT_TRUE(holdsOnly({profile(SubjectPose::OfferOut, 500, 700), profile(SubjectPose::OfferOut, 260, 700)}));
   // The still picture of 他 400 stands at (300, 700).
   clearScreen(0);
   g_blackboard.answerStillMode = 1;
   sceneHe00100400();
-  EXPECT_TRUE(holdsOnly({profile(SubjectPose::Standing, 300, 700)}));
+  EXPECT_TRUE(holdsOnly({profile(SubjectPose::OfferOut, 300, 700)}));
   EXPECT_EQ(g_scripts.subjectCursor, 2);
 }
 

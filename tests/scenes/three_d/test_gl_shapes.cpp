@@ -2,6 +2,9 @@
 // screen, and the textures loadTexture makes.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "common/console.h"
@@ -146,6 +149,47 @@ TEST_F(PictureTextures, PicturesThatMakeNoTexture) {
   makeGlCurrent(DcHandle::Null, GlContextHandle::Null);  // no context: no texture, no message
   EXPECT_EQ(loadTexture("d:\\red-blue-mark-10x8.png"), 0);
   EXPECT_EQ(console.take(), "");
+}
+
+// A picture of 16000 x 16000 pixels is refused before it is decoded, with the usual line.
+TEST_F(PictureTextures, AHugePictureMakesNoTexture) {
+  std::filesystem::copy_file(kFixtures + "black-16000x16000.png", path("0.JPG"));
+  EXPECT_EQ(loadTexture("d:\\0.JPG"), 0);
+  EXPECT_EQ(console.take(), "xxxxxxxxxxxxxxx");
+}
+
+// A picture replaced by another of the same size and with the same modification time to the
+// nanosecond (a copy that keeps its times, or two writes within one tick of the file clock)
+// shows the new picture: decoded pictures are kept by the file's identity, not by its name,
+// size and time alone.
+TEST_F(PictureTextures, APictureReplacedByOneOfTheSameSizeAndTimeShowsTheNewOne) {
+  // Two-by-two pictures of one colour, of the same size in bytes.
+  const auto picture = [](std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    std::string bytes = "P6 2 2 255\n";
+    for (int i = 0; i < 4; ++i) bytes += {static_cast<char>(r), static_cast<char>(g), static_cast<char>(b)};
+    return bytes;
+  };
+  const auto shownColour = [] {
+    const auto texels = boundTexels(2, 2);
+    return rgb(texels[0], texels[1], texels[2]);
+  };
+  struct stat first {};
+  const auto giveFirstTimes = [&](const std::filesystem::path& file) {
+    const timespec times[2] = {first.st_atim, first.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+  };
+  write("wall.ppm", picture(255, 0, 0));
+  ASSERT_EQ(::stat(path("wall.ppm").c_str(), &first), 0);
+  ASSERT_NE(loadTexture("d:\\wall.ppm"), 0);
+  EXPECT_EQ(shownColour(), rgb(255, 0, 0));
+
+  // Another file put in its place.
+  write("wall.new", picture(0, 0, 255));
+  giveFirstTimes(path("wall.new"));
+  std::filesystem::rename(path("wall.new"), path("wall.ppm"));
+  ASSERT_NE(loadTexture("d:\\wall.ppm"), 0);
+  EXPECT_EQ(shownColour(), rgb(0, 0, 255));
+  EXPECT_EQ(console.bytes(), "");
 }
 
 TEST_F(PictureTextures, WallShowsThePictureMirrorReversedWithItsEdgeDrawnOut) {

@@ -1,0 +1,184 @@
+// The built program run in a window, as a person watches it: under a virtual X display,
+// driven from outside through the display (typing, closing the window, signals).
+#include <signal.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/desktop_client.h"
+#include "tests/driver/driver_test_support.h"
+#include "tests/driver/program_run.h"
+#include "tests/platform/virtual_display.h"
+
+namespace kesu::test {
+namespace {
+
+using namespace test_support;
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+// A drive directory with one bundled example's hand-over files, and a stand-in for the
+// desktop's opener (xdg-open) that writes down what it was asked to open.
+class WindowedRun : public DriveTest {
+ protected:
+  void useExample(const std::string& name) {
+    fs::copy(fs::path(KESU_SOURCE_DIR) / "examples" / name, dir_, fs::copy_options::recursive);
+    fs::create_directories(dir_ / "bin");
+    writeFile(dir_ / "bin" / "xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"$(dirname \"$0\")/opened\"\n");
+    fs::permissions(dir_ / "bin" / "xdg-open", fs::perms::owner_all);
+  }
+  // Starts kesu in a window on the example (no --headless; no speech).
+  std::unique_ptr<ProgramProcess> start(const std::string& speed, bool exitWhenDone,
+                                        std::vector<std::string> environment = {}) {
+    std::vector<std::string> args = {"--drive-d", dir_.string(), "--speed", speed, "--speech", "off"};
+    if (exitWhenDone) args.push_back("--exit-when-done");
+    environment.push_back("PATH=" + (dir_ / "bin").string() + ":" + std::getenv("PATH"));
+    return std::make_unique<ProgramProcess>(dir_, args, environment);
+  }
+  // What the opener was asked to open, one path a line.
+  std::string opened() const { return readFile(dir_ / "bin" / "opened"); }
+
+  // Waits until the program has shown its window; 0 when it has not within the time.
+  unsigned long waitForWindow(DesktopClient& desktop, ProgramProcess& program) {
+    const auto deadline = Clock::now() + 60s;
+    while (Clock::now() < deadline && !program.ended()) {
+      if (unsigned long w = desktop.findWindowOf(program.pid())) return w;
+      std::this_thread::sleep_for(20ms);
+    }
+    return 0;
+  }
+
+  // Waits until the window shows a menu: dark text in the band of the screen's (30, 130) to
+  // (330, 176), where the catalogue and the prompt are drawn, scaled to the window.
+  bool waitForMenuPrompt(DesktopClient& desktop, ProgramProcess& program, unsigned long window) {
+    const auto deadline = Clock::now() + 120s;
+    while (Clock::now() < deadline && !program.ended()) {
+      const PresentedImage shown = desktop.grab(window);
+      int dark = 0;
+      for (int y = 130 * shown.height / 1858; y < 176 * shown.height / 1858; ++y)
+        for (int x = 30 * shown.width / 3280; x < 330 * shown.width / 3280; ++x) {
+          const std::uint8_t* p = &shown.rgb[(static_cast<std::size_t>(y) * shown.width + x) * 3];
+          dark += p[0] + p[1] + p[2] < 300;
+        }
+      if (dark >= 20) return true;
+      std::this_thread::sleep_for(50ms);
+    }
+    return false;
+  }
+};
+
+// The examples whose sentences have OpenGL scenes run to their end in a window.
+class OpenGlExampleInAWindow : public WindowedRun, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(OpenGlExampleInAWindow, EndsWithStatusZero) {
+  KESU_RUN_UNDER_VIRTUAL_DISPLAY();
+  useExample(GetParam());
+  auto program = start("0", true);
+  ASSERT_TRUE(program->started());
+  ASSERT_TRUE(program->waitEnd(240000)) << "still running after 240 s";
+  EXPECT_EQ(program->endSignal(), 0) << "ended by a signal";
+  EXPECT_EQ(program->exitStatus(), 0) << program->errors();
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, OpenGlExampleInAWindow, ::testing::Values("09-disc", "10-paper-tube-man"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           std::string name = info.param;
+                           for (char& c : name)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return "example_" + name;
+                         });
+
+// The file menu shows its prompt in the window while it waits; 3 typed and the window
+// closed open d:\朔弥.doc through the opener, and the run ends with status 0.
+TEST_F(WindowedRun, FileMenuIsAnsweredInTheWindow) {
+  KESU_RUN_UNDER_VIRTUAL_DISPLAY();
+  useExample("11-file-menu");
+  auto program = start("0", false);
+  ASSERT_TRUE(program->started());
+  DesktopClient desktop;
+  ASSERT_TRUE(desktop.connected());
+  const unsigned long window = waitForWindow(desktop, *program);
+  ASSERT_NE(window, 0u) << "no window: " << program->errors();
+  ASSERT_TRUE(waitForMenuPrompt(desktop, *program, window)) << "the menu's prompt is not in the window";
+  ASSERT_TRUE(desktop.typeText(window, "3"));
+  std::this_thread::sleep_for(200ms);  // the characters reach the main window before the close
+  ASSERT_TRUE(desktop.requestClose(window));
+  // The sentence's remaining scenes still play after the menu (slowly under the sanitizers).
+  ASSERT_TRUE(program->waitEnd(240000)) << "the run did not end after the window was closed";
+  EXPECT_EQ(program->exitStatus(), 0) << program->errors();
+  const std::string expected = (dir_ / utf8(u8"朔弥.doc")).string() + "\n";
+  for (auto deadline = Clock::now() + 10s; opened() != expected && Clock::now() < deadline;)
+    std::this_thread::sleep_for(20ms);
+  EXPECT_EQ(opened(), expected);
+}
+
+// SIGINT and SIGTERM end a windowed run within a second, in the middle of a long pace or of
+// a menu's wait, by their default action (a shell shows 130 and 143).
+//
+// The kernel ends the process at once; the time it takes is the tearing down of the process,
+// which a sanitized build (its shadow memory) on a busy machine can stretch past a second.
+#ifdef __SANITIZE_ADDRESS__
+constexpr auto kSignalEndBound = 5s;
+#else
+constexpr auto kSignalEndBound = 1s;
+#endif
+
+struct SignalCase {
+  const char* name;
+  int signal;
+  const char* example;
+  bool menu;  // sent while the menu waits; otherwise while the scenes are paced at speed 1
+};
+
+void PrintTo(const SignalCase& c, std::ostream* out) { *out << c.name; }
+
+class SignalToAWindowedRun : public WindowedRun, public ::testing::WithParamInterface<SignalCase> {};
+
+TEST_P(SignalToAWindowedRun, EndsItWithinASecond) {
+  KESU_RUN_UNDER_VIRTUAL_DISPLAY();
+  const SignalCase& c = GetParam();
+  useExample(c.example);
+  auto program = start(c.menu ? "0" : "1", false);
+  ASSERT_TRUE(program->started());
+  DesktopClient desktop;
+  ASSERT_TRUE(desktop.connected());
+  const unsigned long window = waitForWindow(desktop, *program);
+  ASSERT_NE(window, 0u) << "no window: " << program->errors();
+  if (c.menu)
+    ASSERT_TRUE(waitForMenuPrompt(desktop, *program, window));
+  else
+    std::this_thread::sleep_for(1500ms);  // the first scenes are being paced
+  ASSERT_FALSE(program->ended()) << "the run ended before the signal";
+  const auto sent = Clock::now();
+  program->sendSignal(c.signal);
+  ASSERT_TRUE(program->waitEnd(static_cast<int>(std::chrono::milliseconds(kSignalEndBound).count())))
+      << "still running " << std::chrono::milliseconds(kSignalEndBound).count() << " ms after the signal";
+  EXPECT_LT(Clock::now() - sent, kSignalEndBound);
+  EXPECT_EQ(program->endSignal(), c.signal);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, SignalToAWindowedRun,
+                         ::testing::Values(SignalCase{"interrupt_while_paced", SIGINT, "09-disc", false},
+                                           SignalCase{"terminate_while_the_menu_waits", SIGTERM, "11-file-menu", true}),
+                         [](const ::testing::TestParamInfo<SignalCase>& info) { return std::string(info.param.name); });
+
+// DISPLAY names no X server and --headless is not given: the run sees no display (SDL's
+// invisible fallback drivers count as none), so a menu does not wait for a close that
+// cannot come, and with --exit-when-done the run ends.
+TEST_F(WindowedRun, MenuEndsWhenTheDisplayCannotBeOpened) {
+  useExample("11-file-menu");
+  auto program = start("0", true, {"DISPLAY=" + displayWithoutServer(), "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"});
+  ASSERT_TRUE(program->started());
+  // The whole sentence plays after the menu; under the sanitizers that takes minutes.
+  ASSERT_TRUE(program->waitEnd(280000)) << "still waiting after 280 s";
+  EXPECT_EQ(program->exitStatus(), 0) << program->errors();
+}
+
+}  // namespace
+}  // namespace kesu::test
