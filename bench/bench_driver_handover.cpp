@@ -7,6 +7,7 @@
 // Goals: under 0.1 % of a processor while waiting (watched directory, 5 s of waiting); the
 // reaction (signal written -> wait ended) under 5 ms at the 99th percentile.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <pthread.h>
 #include <time.h>
@@ -111,16 +112,18 @@ BENCHMARK(BM_HandOverFallbackDirectoryAppearsLater)
     ->Unit(benchmark::kMillisecond);
 
 // The reaction to many hand-overs: the program waits (the signal reads 1) for a random 2 to
-// 30 ms, the front end writes the passage files and then 2 into the signal file. Three times
+// 250 ms, the front end writes the passage files and then 2 into the signal file. Three times
 // are taken apart:
 // - write: the front end's own write of the signal (opening it with truncation, writing,
-//   closing). On ext4 truncating a file that holds freshly written data is journalled and
-//   often waits for the journal: this is where the milliseconds go, outside the program;
-// - reaction: from the end of that write until the wait has ended and the program goes on to
-//   read the passage;
-// - read: reading the passage and writing the acknowledgement "0" (whose truncation of the
-//   front end's "2" costs the same journalled truncate).
+//   closing);
+// - reaction: from the moment the front end writes the 2 (its open has already truncated the
+//   file, which wakes the wait once) until the wait has ended and the program goes on to open
+//   the passage;
+// - read: reading the passage and writing the acknowledgement "0".
 // Each is reported as percentiles; the reaction also as a histogram (hand-overs per band).
+// The reaction depends on the load of the machine: a thread that wakes on a processor that is
+// busy with another task runs only when that task's time slice is up, unless its own slice is
+// shorter (the wait asks for a short one).
 void BM_HandOverReaction(benchmark::State& state) {
   const fs::path dir = fs::temp_directory_path() / ("kesu_bench_reaction_" + std::to_string(::getpid()));
   const std::string savedDrive = kesu::g_settings.driveD;
@@ -129,7 +132,7 @@ void BM_HandOverReaction(benchmark::State& state) {
   fs::create_directories(dir);
   kesu::keepPresentationAlive();
   std::mt19937 random(34);
-  std::uniform_int_distribution<int> idleMs(2, 30);
+  std::uniform_int_distribution<int> idleMs(2, 250);
   std::vector<double> writes, reactions, reads;
   for (auto _ : state) {
     writeSignal(dir, "1");
@@ -145,12 +148,17 @@ void BM_HandOverReaction(benchmark::State& state) {
     std::ofstream(dir / reinterpret_cast<const char*>(u8"标注0.txt"), std::ios::binary | std::ios::trunc)
         << "我_ss00100000rr$";
     std::ofstream(dir / reinterpret_cast<const char*>(u8"标注参数0.txt"), std::ios::binary | std::ios::trunc) << "1,";
+    // The front end's write, taken apart: open with truncation, the 2, close.
     const double writeStarted = nowSeconds(CLOCK_MONOTONIC);
-    writeSignal(dir, "2");
+    const int fd = ::open((dir / reinterpret_cast<const char*>(u8"应答信号.txt")).c_str(),
+                          O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     const double written = nowSeconds(CLOCK_MONOTONIC);
+    if (fd < 0 || ::write(fd, "2", 1) != 1) state.SkipWithError("the signal file cannot be written");
+    if (fd >= 0) ::close(fd);
+    const double closed = nowSeconds(CLOCK_MONOTONIC);
     waiter.join();
     state.SetIterationTime(waitEnded - written);
-    writes.push_back((written - writeStarted) * 1000.0);
+    writes.push_back((closed - writeStarted) * 1000.0);
     reactions.push_back((waitEnded - written) * 1000.0);
     reads.push_back((passageRead - waitEnded) * 1000.0);
   }
@@ -178,6 +186,6 @@ void BM_HandOverReaction(benchmark::State& state) {
   kesu::g_settings.driveD = savedDrive;
   fs::remove_all(dir);
 }
-BENCHMARK(BM_HandOverReaction)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HandOverReaction)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
