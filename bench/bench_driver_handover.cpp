@@ -16,7 +16,7 @@
 
 #include "common/settings.h"
 #include "driver/hand_over.h"
-#include "driver/sentence_state.h"
+#include "state/sentence_state.h"
 #include "platform/screen.h"
 
 namespace {

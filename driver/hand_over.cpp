@@ -16,7 +16,7 @@
 #include "common/console.h"
 #include "common/settings.h"
 #include "common/shared_objects.h"
-#include "driver/sentence_state.h"
+#include "state/sentence_state.h"
 #include "platform/screen.h"
 
 namespace kesu {

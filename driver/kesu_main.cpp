@@ -9,7 +9,7 @@
 #include "driver/hand_over.h"
 #include "driver/passage_preparation.h"
 #include "driver/sentence_loop.h"
-#include "driver/sentence_state.h"
+#include "state/sentence_state.h"
 #include "driver/start_up.h"
 
 namespace kesu {

@@ -12,7 +12,7 @@
 #include "common/console.h"
 #include "driver/answers.h"
 #include "driver/dialogue.h"
-#include "driver/sentence_state.h"
+#include "state/sentence_state.h"
 #include "driver/solutions.h"
 #include "platform/files.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/console.h"
-#include "driver/sentence_state.h"
+#include "state/sentence_state.h"
 #include "driver/tag_table.h"
 #include "driver/word_loop.h"
 #include "lexicon/category_maps.h"

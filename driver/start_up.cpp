@@ -3,7 +3,7 @@
 #include "common/console.h"
 #include "common/main_window.h"
 #include "common/settings.h"
-#include "driver/sentence_state.h"
+#include "state/sentence_state.h"
 #include "platform/window.h"
 
 namespace kesu {

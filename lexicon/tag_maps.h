@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-#include "lexicon/handler_map.h"
+#include "state/handler_map.h"
 #include "lexicon/verb_maps.h"
 
 namespace kesu {

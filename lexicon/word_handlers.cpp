@@ -1,8 +1,8 @@
 #include "lexicon/word_handlers.h"
 
 #include "common/console.h"
-#include "lexicon/lexicon_state.h"
-#include "lexicon/script_board.h"
+#include "state/lexicon_state.h"
+#include "state/script_board.h"
 #include "scenes/blackboard.h"
 
 namespace kesu {

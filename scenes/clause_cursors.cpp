@@ -1,8 +1,8 @@
 #include "scenes/clause_cursors.h"
 
-#include "driver/sentence_state.h"
-#include "lexicon/lexicon_state.h"
-#include "lexicon/script_board.h"
+#include "state/sentence_state.h"
+#include "state/lexicon_state.h"
+#include "state/script_board.h"
 #include "scenes/blackboard.h"
 
 namespace kesu {

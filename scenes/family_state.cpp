@@ -1,6 +1,6 @@
 #include "scenes/family_state.h"
 
-#include "media/media_state.h"
+#include "scenes/media/media_state.h"
 #include "scenes/body_action/body_action_state.h"
 #include "scenes/clause_actor/clause_actor_state.h"
 #include "scenes/figures/figures_state.h"

@@ -7,7 +7,7 @@
 #include "common/file_object.h"
 #include "common/settings.h"
 #include "common/shared_objects.h"
-#include "driver/sentence_state.h"
+#include "state/sentence_state.h"
 #include "scenes/scene_numeric.h"
 
 namespace kesu {

@@ -3,7 +3,7 @@
 // points in its own folder; this header gathers them for the word maps.
 #pragma once
 
-#include "media/media_entries.h"
+#include "scenes/media/media_entries.h"
 #include "scenes/body_action/body_action_entries.h"
 #include "scenes/clause_actor/clause_actor_entries.h"
 #include "scenes/figures/figures_entries.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-#include "lexicon/script_board.h"
+#include "state/script_board.h"
 #include "scenes/scene_ids.h"
 
 namespace kesu {

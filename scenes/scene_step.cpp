@@ -1,6 +1,6 @@
 #include "scenes/scene_step.h"
 
-#include "lexicon/lexicon_state.h"
+#include "state/lexicon_state.h"
 #include "platform/screen.h"
 #include "platform/timing.h"
 #include "platform/window.h"

@@ -10,7 +10,7 @@
 #include <functional>
 #include <initializer_list>
 
-#include "driver/collocation_state.h"
+#include "state/collocation_state.h"
 #include "platform/timing.h"
 #include "scenes/blackboard.h"
 #include "scenes/body_action/body_action_entries.h"

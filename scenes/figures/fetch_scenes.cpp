@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "common/shared_objects.h"
-#include "driver/sentence_state.h"
+#include "state/sentence_state.h"
 #include "scenes/figures/figure_mechanics.h"
 #include "scenes/figures/figures_entries.h"
 #include "scenes/glyphs.h"

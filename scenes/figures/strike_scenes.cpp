@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "common/console.h"
-#include "lexicon/lexicon_state.h"
+#include "state/lexicon_state.h"
 #include "platform/timing.h"
 #include "scenes/figures/figure_mechanics.h"
 #include "scenes/figures/figures_entries.h"

@@ -7,7 +7,7 @@
 #include <array>
 
 #include "common/console.h"
-#include "lexicon/lexicon_state.h"
+#include "state/lexicon_state.h"
 #include "platform/timing.h"
 #include "scenes/blackboard.h"
 #include "scenes/glyphs.h"

@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "common/shared_objects.h"
-#include "driver/sentence_state.h"
-#include "lexicon/lexicon_state.h"
+#include "state/sentence_state.h"
+#include "state/lexicon_state.h"
 #include "platform/timing.h"
 #include "scenes/blackboard.h"
 #include "scenes/glyphs.h"

@@ -2,7 +2,7 @@
 // into the giver's hands, travel along the walk that this scene replays itself, are handed over
 // and eaten; the elder, a standing stick figure, stands at the side (also as the answer to a
 // 什么 question).
-#include "lexicon/lexicon_state.h"
+#include "state/lexicon_state.h"
 #include "platform/timing.h"
 #include "scenes/blackboard.h"
 #include "scenes/glyphs.h"

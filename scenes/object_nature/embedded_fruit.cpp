@@ -4,7 +4,7 @@
 // step per call. One step routine serves the nine members; the table says where they differ.
 #include <array>
 
-#include "lexicon/lexicon_state.h"
+#include "state/lexicon_state.h"
 #include "platform/timing.h"
 #include "scenes/blackboard.h"
 #include "scenes/glyphs.h"

@@ -5,7 +5,7 @@
 // frames. One step routine serves the four members; the table says where they differ.
 #include <array>
 
-#include "lexicon/lexicon_state.h"
+#include "state/lexicon_state.h"
 #include "platform/timing.h"
 #include "scenes/blackboard.h"
 #include "scenes/glyphs.h"

@@ -4,9 +4,9 @@
 // after weighing the volumes that the elephant and the ant nest left.
 #include <array>
 
-#include "lexicon/lexicon_state.h"
+#include "state/lexicon_state.h"
 #include "platform/timing.h"
-#include "driver/sentence_state.h"
+#include "state/sentence_state.h"
 #include "scenes/blackboard.h"
 #include "scenes/glyphs.h"
 #include "scenes/object_nature/fruit_steps.h"

@@ -8,7 +8,7 @@
 // elephant and the ant nest left.
 #include <array>
 
-#include "lexicon/lexicon_state.h"
+#include "state/lexicon_state.h"
 #include "platform/timing.h"
 #include "scenes/blackboard.h"
 #include "scenes/gl_scene.h"

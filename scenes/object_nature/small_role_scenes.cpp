@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "common/shared_objects.h"
-#include "lexicon/lexicon_state.h"
+#include "state/lexicon_state.h"
 #include "scenes/blackboard.h"
 #include "scenes/glyphs.h"
 #include "scenes/object_nature/fruit_steps.h"

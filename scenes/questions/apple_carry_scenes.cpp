@@ -5,7 +5,7 @@
 // actors are drawn by their own scenes; these scenes follow their hand points and flags.
 #include <cstdint>
 
-#include "lexicon/lexicon_state.h"
+#include "state/lexicon_state.h"
 #include "platform/timing.h"
 #include "scenes/figures/figure_mechanics.h"
 #include "scenes/glyphs.h"

@@ -5,8 +5,8 @@
 // The six scenes are one routine and a table.
 #include <algorithm>
 
-#include "driver/collocation_state.h"
-#include "lexicon/lexicon_state.h"
+#include "state/collocation_state.h"
+#include "state/lexicon_state.h"
 #include "scenes/blackboard.h"
 #include "scenes/glyphs.h"
 #include "scenes/questions/buying_quantities.h"

@@ -4,7 +4,7 @@
 // window).
 #include <cstdint>
 
-#include "lexicon/lexicon_state.h"
+#include "state/lexicon_state.h"
 #include "platform/timing.h"
 #include "scenes/figures/figure_mechanics.h"
 #include "scenes/gl_scene.h"

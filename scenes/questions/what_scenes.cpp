@@ -4,7 +4,7 @@
 // shows an apple then). The two scenes differ only in their waits and that apple.
 #include <cstdint>
 
-#include "lexicon/lexicon_state.h"
+#include "state/lexicon_state.h"
 #include "platform/timing.h"
 #include "scenes/figures/figure_mechanics.h"
 #include "scenes/glyphs.h"

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "common/shared_objects.h"
-#include "driver/sentence_state.h"
-#include "lexicon/lexicon_state.h"
+#include "state/sentence_state.h"
+#include "state/lexicon_state.h"
 #include "platform/timing.h"
 #include "scenes/clause_cursors.h"
 #include "scenes/figures/figure_mechanics.h"

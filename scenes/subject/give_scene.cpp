@@ -1,7 +1,7 @@
 #include "scenes/subject/give_scene.h"
 
 #include "common/shared_objects.h"
-#include "lexicon/script_board.h"
+#include "state/script_board.h"
 #include "scenes/blackboard.h"
 #include "scenes/scene_step.h"
 #include "scenes/stick_poses.h"

@@ -7,7 +7,7 @@
 // steps awaits and what it leaves there, the cursor of the eating steps, and the marks.
 
 #include "common/shared_objects.h"
-#include "lexicon/script_board.h"
+#include "state/script_board.h"
 #include "scenes/blackboard.h"
 #include "scenes/glyphs.h"
 #include "scenes/scene_step.h"

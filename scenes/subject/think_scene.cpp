@@ -10,7 +10,7 @@
 // call from the subject's and the object's x and live as long as the call.
 
 #include "common/shared_objects.h"
-#include "lexicon/script_board.h"
+#include "state/script_board.h"
 #include "platform/timing.h"
 #include "scenes/blackboard.h"
 #include "scenes/clause_cursors.h"

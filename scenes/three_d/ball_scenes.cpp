@@ -6,7 +6,7 @@
 #include "common/console.h"
 #include "common/settings.h"
 #include "common/shared_objects.h"
-#include "lexicon/lexicon_state.h"
+#include "state/lexicon_state.h"
 #include "platform/files.h"
 #include "platform/gdi.h"
 #include "platform/process.h"

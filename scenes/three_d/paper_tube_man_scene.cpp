@@ -8,7 +8,7 @@
 #include <span>
 
 #include "common/console.h"
-#include "lexicon/lexicon_state.h"
+#include "state/lexicon_state.h"
 #include "platform/timing.h"
 #include "scenes/blackboard.h"
 #include "scenes/gl_scene.h"

@@ -6,9 +6,9 @@
 #include "tests/test_case_names.h"
 #include "common/console.h"
 #include "driver/collocation_stages.h"
-#include "driver/collocation_state.h"
+#include "state/collocation_state.h"
 #include "driver/collocation_support.h"
-#include "driver/sentence_state.h"
+#include "state/sentence_state.h"
 
 namespace kesu {
 namespace {

@@ -17,7 +17,7 @@
 #include "common/settings.h"
 #include "common/shared_objects.h"
 #include "driver/hand_over.h"
-#include "driver/sentence_state.h"
+#include "state/sentence_state.h"
 #include "driver_test_support.h"
 #include "tests/driver/program_run.h"
 

@@ -15,7 +15,7 @@
 #include "driver/passage_preparation.h"
 #include "driver/read_out.h"
 #include "driver/sentence_loop.h"
-#include "driver/sentence_state.h"
+#include "state/sentence_state.h"
 #include "driver/slot_dispatch.h"
 #include "lexicon/tag_maps.h"
 #include "platform/timing.h"

@@ -9,8 +9,8 @@
 #include "driver/passage_preparation.h"
 #include "driver/sentence_loop.h"
 #include "common/shared_objects.h"
-#include "lexicon/lexicon_state.h"
-#include "lexicon/script_board.h"
+#include "state/lexicon_state.h"
+#include "state/script_board.h"
 #include "solutions_test_support.h"
 
 namespace kesu {

@@ -9,7 +9,7 @@
 #include "common/console.h"
 #include "common/gbk.h"
 #include "lexicon/category_maps.h"
-#include "lexicon/lexicon_state.h"
+#include "state/lexicon_state.h"
 #include "scenes/blackboard.h"
 
 namespace kesu {

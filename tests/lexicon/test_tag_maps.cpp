@@ -5,9 +5,9 @@
 #include <string>
 
 #include "common/console.h"
-#include "driver/sentence_state.h"
-#include "lexicon/lexicon_state.h"
-#include "lexicon/script_board.h"
+#include "state/sentence_state.h"
+#include "state/lexicon_state.h"
+#include "state/script_board.h"
 #include "lexicon/tag_maps.h"
 #include "lexicon/word_handlers.h"
 #include "scenes/blackboard.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/console.h"
-#include "lexicon/script_board.h"
+#include "state/script_board.h"
 #include "lexicon/verb_maps.h"
 #include "lexicon/verb_programs.h"
 #include "scenes/blackboard.h"

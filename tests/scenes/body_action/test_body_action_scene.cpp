@@ -5,8 +5,8 @@
 
 #include "../scene_test_support.h"
 #include "common/console.h"
-#include "driver/collocation_state.h"
-#include "lexicon/lexicon_state.h"
+#include "state/collocation_state.h"
+#include "state/lexicon_state.h"
 #include "lexicon/tag_maps.h"
 #include "platform/timing.h"
 #include "scenes/articulated_figure.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "clause_actor_test_support.h"
-#include "lexicon/lexicon_state.h"
+#include "state/lexicon_state.h"
 #include "scenes/glyphs.h"
 #include "scenes/labels.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "../scene_test_support.h"
-#include "lexicon/script_board.h"
+#include "state/script_board.h"
 #include "scenes/blackboard.h"
 #include "platform/screen.h"
 

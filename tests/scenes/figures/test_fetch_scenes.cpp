@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "common/console.h"
-#include "driver/sentence_state.h"
+#include "state/sentence_state.h"
 #include "figures_test_support.h"
-#include "lexicon/lexicon_state.h"
+#include "state/lexicon_state.h"
 #include "scenes/figures/figures_entries.h"
 #include "scenes/scene_step.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "figures_test_support.h"
-#include "lexicon/lexicon_state.h"
+#include "state/lexicon_state.h"
 #include "platform/timing.h"
 #include "scenes/figures/figures_entries.h"
 #include "scenes/scene_step.h"

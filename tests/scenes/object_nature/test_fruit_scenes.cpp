@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/console.h"
-#include "lexicon/lexicon_state.h"
+#include "state/lexicon_state.h"
 #include "object_nature_test_support.h"
 #include "platform/timing.h"
 #include "scenes/object_nature/object_nature_entries.h"

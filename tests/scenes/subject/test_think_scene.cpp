@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "driver/sentence_state.h"
+#include "state/sentence_state.h"
 #include "platform/screen.h"
 #include "platform/timing.h"
 #include "scenes/glyphs.h"

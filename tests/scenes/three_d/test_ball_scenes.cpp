@@ -7,7 +7,7 @@
 #include <string>
 
 #include "common/console.h"
-#include "lexicon/lexicon_state.h"
+#include "state/lexicon_state.h"
 #include "platform/process.h"
 #include "platform/timing.h"
 #include "scenes/three_d/ball_scenes.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "common/console.h"
-#include "lexicon/lexicon_state.h"
+#include "state/lexicon_state.h"
 #include "platform/timing.h"
 #include "scenes/hand_points.h"
 #include "scenes/three_d/origin_trace.h"

@@ -1,4 +1,4 @@
-#include "media/media_scenes.h"
+#include "scenes/media/media_scenes.h"
 
 #include <cstring>
 #include <initializer_list>
@@ -9,8 +9,8 @@
 #include "common/main_window.h"
 #include "common/shared_objects.h"
 #include "common/speech.h"
-#include "lexicon/lexicon_state.h"
-#include "media/media_entries.h"
+#include "state/lexicon_state.h"
+#include "scenes/media/media_entries.h"
 #include "platform/gdi.h"
 #include "platform/opengl.h"
 #include "platform/process.h"
