@@ -144,7 +144,7 @@ TEST_F(BuyingScenes, ApplesOfAnEarlierAnswerAndPears) {
 }
 
 TEST_F(BuyingScenes, ExampleEndToEnd) {
-  fs::copy(fs::path(KESU_SOURCE_DIR) / "examples/07-buying", dir_, fs::copy_options::recursive);
+  fs::copy(fs::path(KESU_SOURCE_DIR) / "examples/10-buying", dir_, fs::copy_options::recursive);
   ConsoleCapture capture;
   readPassage();
   ASSERT_TRUE(preparePassage());
