@@ -130,9 +130,9 @@ TEST_F(ComparisonScenes, FallsSlidesAndDropsOfTheAppleSubject) {
     g_scripts.subjectScript.store(0, c.code);
     c.scene();
     ASSERT_EQ(frames().size(), c.count);
-    if (c.count > 0) EXPECT_EQ(frames().back(), c.last);
+    if (c.count > 0) { EXPECT_EQ(frames().back(), c.last); }
     EXPECT_EQ(g_blackboard.walkStepsDone, c.pacesDone);
-    if (c.code == 24) EXPECT_EQ(g_blackboard.stepSync, 1);
+    if (c.code == 24) { EXPECT_EQ(g_blackboard.stepSync, 1); }
   }
 }
 

@@ -147,7 +147,7 @@ TEST_F(ThinkScene, TakeRunInTurnWithTheObjectScene) {
     g_blackboard.stepSync = 1;  // the object scene acts
     EXPECT_TRUE(drawn[code] ? holdsOnly({after[code]}) : holdsOnly({})) << "after code " << code;
     const SceneBlackboard& b = g_blackboard;
-    if (code == 1) EXPECT_EQ(b.walkStepsDone, 5);
+    if (code == 1) { EXPECT_EQ(b.walkStepsDone, 5); }
     if (code == 5) {
       EXPECT_EQ((HandPoint{b.leftHandX, b.leftHandY}), (HandPoint{792, 727}));
       EXPECT_EQ((HandPoint{b.rightHandX, b.rightHandY}), (HandPoint{820, 704}));
