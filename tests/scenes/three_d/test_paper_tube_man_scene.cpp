@@ -592,7 +592,7 @@ TEST_F(TubeRoads, ThePaperTubeManTakesTheSmallBall) {
     EXPECT_EQ(round(sceneSmallBall00300000), drawn[index - 1]);
     EXPECT_EQ(g_blackboard.stepSync, 1) << "the ball takes its turn";
     if (index == 6) { EXPECT_NE(console.bytes().find("jjjjjjjjjjjjjjjj----pX0"), std::string::npos); }
-    if (objectsTurn) EXPECT_GE(paceRecord().totalCount - before.totalCount, 180000000u) << "a ball at the hand";
+    if (objectsTurn) { EXPECT_GE(paceRecord().totalCount - before.totalCount, 180000000u) << "a ball at the hand"; }
   }
   // The hand point of the rise: the right wrist beside the standing point after the walk.
   const Point3 s = tubeStandingPoint({g_blackboard.posX0, g_blackboard.posY0, g_blackboard.posZ0}, g_threeDScenes.walk);
