@@ -2,8 +2,8 @@
 
 #include "common/console.h"
 #include "state/collocation_state.h"
-#include "state/sentence_state.h"
 #include "state/lexicon_state.h"
+#include "state/sentence_state.h"
 
 namespace kesu {
 

@@ -1,9 +1,9 @@
 #include "scenes/clause_cursors.h"
 
-#include "state/sentence_state.h"
+#include "scenes/blackboard.h"
 #include "state/lexicon_state.h"
 #include "state/script_board.h"
-#include "scenes/blackboard.h"
+#include "state/sentence_state.h"
 
 namespace kesu {
 

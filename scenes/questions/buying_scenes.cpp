@@ -6,14 +6,14 @@
 #include <algorithm>
 #include <array>
 
-#include "state/collocation_state.h"
-#include "state/lexicon_state.h"
 #include "scenes/blackboard.h"
 #include "scenes/glyphs.h"
 #include "scenes/questions/buying_quantities.h"
 #include "scenes/questions/questions_entries.h"
 #include "scenes/questions/questions_state.h"
 #include "scenes/scene_step.h"
+#include "state/collocation_state.h"
+#include "state/lexicon_state.h"
 
 namespace kesu {
 

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "common/shared_objects.h"
 #include "driver_test_support.h"
 #include "platform/picture.h"
-#include "common/shared_objects.h"
 #include "platform/screen.h"
+#include "program_run.h"
 #include "scenes/articulated_figure.h"
 #include "scenes/scene_step.h"
-#include "program_run.h"
 
 namespace kesu {
 namespace {

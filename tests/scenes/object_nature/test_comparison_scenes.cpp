@@ -2,10 +2,10 @@
 // the subject before the object): the apple that smashes the stone, the elephant that walks into
 // the ant nest; and the falls, slides and drops of the apple scenes.
 #include "common/console.h"
-#include "state/sentence_state.h"
 #include "object_nature_test_support.h"
 #include "platform/timing.h"
 #include "scenes/object_nature/object_nature_entries.h"
+#include "state/sentence_state.h"
 
 namespace kesu::scene_test {
 namespace {

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "common/console.h"
-#include "state/lexicon_state.h"
 #include "object_nature_test_support.h"
 #include "platform/timing.h"
 #include "scenes/object_nature/object_nature_entries.h"
+#include "state/lexicon_state.h"
 
 namespace kesu::scene_test {
 namespace {

@@ -4,15 +4,15 @@
 
 #include "../figures/figures_test_support.h"
 #include "common/console.h"
-#include "state/collocation_state.h"
 #include "driver/hand_over.h"
 #include "driver/passage_preparation.h"
 #include "driver/sentence_loop.h"
-#include "state/sentence_state.h"
-#include "state/lexicon_state.h"
 #include "scenes/questions/buying_quantities.h"
 #include "scenes/questions/questions_entries.h"
 #include "scenes/questions/questions_state.h"
+#include "state/collocation_state.h"
+#include "state/lexicon_state.h"
+#include "state/sentence_state.h"
 
 namespace kesu::scene_test {
 namespace {

@@ -6,12 +6,12 @@
 #include <array>
 #include <string>
 
-#include "state/sentence_state.h"
 #include "platform/screen.h"
 #include "platform/timing.h"
 #include "scenes/glyphs.h"
 #include "scenes/stick_poses.h"
 #include "scenes/subject/subject_state.h"
+#include "state/sentence_state.h"
 #include "subject_test_support.h"
 
 namespace kesu::scene_test {

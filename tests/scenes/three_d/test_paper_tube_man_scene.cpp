@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "common/console.h"
-#include "state/lexicon_state.h"
 #include "platform/timing.h"
 #include "scenes/hand_points.h"
 #include "scenes/three_d/origin_trace.h"
 #include "scenes/three_d/paper_tube_man_scene.h"
 #include "scenes/three_d/three_d_entries.h"
 #include "scenes/three_d/three_d_state.h"
+#include "state/lexicon_state.h"
 #include "three_d_test_support.h"
 
 namespace kesu::scene_test {
