@@ -25,8 +25,8 @@
 #include "common/settings.h"
 #include "common/shared_objects.h"
 #include "driver/hand_over.h"
-#include "driver/sentence_state.h"
 #include "platform/screen.h"
+#include "state/sentence_state.h"
 
 namespace {
 

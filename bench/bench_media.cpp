@@ -15,12 +15,12 @@
 #include "common/settings.h"
 #include "common/shared_objects.h"
 #include "driver/start_up.h"
-#include "lexicon/script_board.h"
-#include "media/media_entries.h"
 #include "platform/platform.h"
 #include "platform/process.h"
 #include "scenes/blackboard.h"
 #include "scenes/family_state.h"
+#include "scenes/media/media_entries.h"
+#include "state/script_board.h"
 
 namespace {
 

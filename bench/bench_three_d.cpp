@@ -8,11 +8,11 @@
 #include "bench/bench_scene_drive.h"
 #include "common/settings.h"
 #include "common/shared_objects.h"
-#include "lexicon/script_board.h"
 #include "platform/platform.h"
 #include "scenes/blackboard.h"
 #include "scenes/family_state.h"
 #include "scenes/three_d/three_d_entries.h"
+#include "state/script_board.h"
 
 namespace {
 

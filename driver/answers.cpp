@@ -6,11 +6,8 @@
 #include "common/shared_objects.h"
 #include "common/text_utils.h"
 #include "driver/collocation_check.h"
-#include "driver/sentence_state.h"
 #include "driver/word_loop.h"
 #include "lexicon/category_maps.h"
-#include "lexicon/lexicon_state.h"
-#include "lexicon/script_board.h"
 #include "lexicon/tag_maps.h"
 #include "scenes/blackboard.h"
 #include "scenes/glyphs.h"
@@ -18,6 +15,9 @@
 #include "scenes/questions/questions_entries.h"
 #include "scenes/questions/questions_state.h"
 #include "scenes/scene_step.h"
+#include "state/lexicon_state.h"
+#include "state/script_board.h"
+#include "state/sentence_state.h"
 
 namespace kesu {
 

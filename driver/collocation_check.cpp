@@ -1,9 +1,9 @@
 #include "driver/collocation_check.h"
 
 #include "common/console.h"
-#include "driver/collocation_state.h"
-#include "driver/sentence_state.h"
-#include "lexicon/lexicon_state.h"
+#include "state/collocation_state.h"
+#include "state/lexicon_state.h"
+#include "state/sentence_state.h"
 
 namespace kesu {
 

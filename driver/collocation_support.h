@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "driver/collocation_check.h"
-#include "driver/collocation_state.h"
-#include "driver/sentence_state.h"
+#include "state/collocation_state.h"
+#include "state/sentence_state.h"
 #include "structure/clause_order.h"
 #include "structure/position_lists.h"
 

@@ -8,17 +8,17 @@
 #include "common/text_utils.h"
 #include "driver/answers.h"
 #include "driver/collocation_check.h"
-#include "driver/collocation_state.h"
 #include "driver/read_out.h"
-#include "driver/sentence_state.h"
 #include "driver/solutions.h"
 #include "lexicon/category_maps.h"
-#include "lexicon/lexicon_state.h"
-#include "lexicon/script_board.h"
 #include "lexicon/tag_maps.h"
 #include "scenes/blackboard.h"
 #include "scenes/glyphs.h"
 #include "scenes/labels.h"
+#include "state/collocation_state.h"
+#include "state/lexicon_state.h"
+#include "state/script_board.h"
+#include "state/sentence_state.h"
 
 namespace kesu {
 

@@ -1,7 +1,7 @@
 // The grammar-error summary that ends the analysis of every sentence.
 #include "common/console.h"
 #include "driver/complex_sentence.h"
-#include "driver/sentence_state.h"
+#include "state/sentence_state.h"
 
 namespace kesu {
 

@@ -17,8 +17,8 @@
 #include "common/console.h"
 #include "common/settings.h"
 #include "common/shared_objects.h"
-#include "driver/sentence_state.h"
 #include "platform/screen.h"
+#include "state/sentence_state.h"
 
 namespace kesu {
 

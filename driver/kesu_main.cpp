@@ -9,8 +9,8 @@
 #include "driver/hand_over.h"
 #include "driver/passage_preparation.h"
 #include "driver/sentence_loop.h"
-#include "driver/sentence_state.h"
 #include "driver/start_up.h"
+#include "state/sentence_state.h"
 
 namespace kesu {
 

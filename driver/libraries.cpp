@@ -12,9 +12,9 @@
 #include "common/console.h"
 #include "driver/answers.h"
 #include "driver/dialogue.h"
-#include "driver/sentence_state.h"
 #include "driver/solutions.h"
 #include "platform/files.h"
+#include "state/sentence_state.h"
 
 namespace kesu {
 

@@ -7,7 +7,7 @@
 #include "common/shared_objects.h"
 #include "common/text_utils.h"
 #include "driver/hand_over.h"
-#include "driver/sentence_state.h"
+#include "state/sentence_state.h"
 
 namespace kesu {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "driver/sentence_loop.h"
-#include "driver/sentence_state.h"
+#include "state/sentence_state.h"
 
 namespace kesu {
 

@@ -6,13 +6,13 @@
 #include "driver/dialogue.h"
 #include "driver/libraries.h"
 #include "driver/read_out.h"
-#include "driver/sentence_state.h"
 #include "driver/slot_dispatch.h"
 #include "driver/solutions.h"
 #include "driver/word_loop.h"
-#include "lexicon/script_board.h"
 #include "scenes/blackboard.h"
 #include "scenes/family_state.h"
+#include "state/script_board.h"
+#include "state/sentence_state.h"
 
 namespace kesu {
 

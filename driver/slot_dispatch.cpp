@@ -4,11 +4,11 @@
 #include <string>
 
 #include "common/console.h"
-#include "driver/sentence_state.h"
 #include "driver/tag_table.h"
 #include "driver/word_loop.h"
 #include "lexicon/category_maps.h"
 #include "lexicon/tag_maps.h"
+#include "state/sentence_state.h"
 
 namespace kesu {
 

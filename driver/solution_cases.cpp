@@ -9,11 +9,11 @@
 #include "common/console.h"
 #include "common/text_utils.h"
 #include "driver/collocation_check.h"
-#include "driver/sentence_state.h"
 #include "driver/solutions.h"
 #include "driver/word_loop.h"
 #include "lexicon/category_maps.h"
 #include "lexicon/tag_maps.h"
+#include "state/sentence_state.h"
 
 namespace kesu {
 

@@ -4,10 +4,10 @@
 
 #include "common/console.h"
 #include "driver/read_out.h"
-#include "driver/sentence_state.h"
 #include "lexicon/category_maps.h"
-#include "lexicon/lexicon_state.h"
-#include "lexicon/script_board.h"
+#include "state/lexicon_state.h"
+#include "state/script_board.h"
+#include "state/sentence_state.h"
 
 namespace kesu {
 

@@ -3,8 +3,8 @@
 #include "common/console.h"
 #include "common/main_window.h"
 #include "common/settings.h"
-#include "driver/sentence_state.h"
 #include "platform/window.h"
+#include "state/sentence_state.h"
 
 namespace kesu {
 

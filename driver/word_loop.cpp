@@ -2,8 +2,8 @@
 
 #include "driver/tag_table.h"
 #include "lexicon/category_maps.h"
-#include "lexicon/lexicon_state.h"
 #include "lexicon/tag_maps.h"
+#include "state/lexicon_state.h"
 
 namespace kesu {
 

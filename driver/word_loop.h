@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "driver/sentence_state.h"
+#include "state/sentence_state.h"
 
 namespace kesu {
 

@@ -3,8 +3,8 @@
 // that an eating or a taking was meant, a quantity of one or six, that hitting is possible,
 // that a complement was judged, which person a word names.
 #include "lexicon/category_registrars.h"
-#include "lexicon/lexicon_state.h"
 #include "scenes/blackboard.h"
+#include "state/lexicon_state.h"
 
 namespace kesu {
 

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "lexicon/category_vocabulary.h"
-#include "lexicon/handler_map.h"
+#include "state/handler_map.h"
 
 namespace kesu {
 

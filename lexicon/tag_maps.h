@@ -8,8 +8,8 @@
 #include <span>
 #include <string_view>
 
-#include "lexicon/handler_map.h"
 #include "lexicon/verb_maps.h"
+#include "state/handler_map.h"
 
 namespace kesu {
 

@@ -1,7 +1,7 @@
 // The handler maps of the verb tags: the verb map and the verb-class maps.
 #pragma once
 
-#include "lexicon/handler_map.h"
+#include "state/handler_map.h"
 
 namespace kesu {
 

@@ -21,7 +21,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "lexicon/script_board.h"
+#include "state/script_board.h"
 
 namespace kesu {
 

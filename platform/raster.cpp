@@ -140,6 +140,28 @@ std::uint32_t combine(int rop, std::uint32_t p, std::uint32_t s) {
   return r & 0x00FFFFFFu;
 }
 
+namespace {
+
+// One run of pixels [p, e) under a raster operation; the common operations (XOR, copy, no-op)
+// take loops of their own.
+void applyRun(std::uint32_t* p, std::uint32_t* e, std::uint32_t xrgb, int rop) {
+  switch (rop) {
+    case 7:
+      for (; p != e; ++p) *p ^= xrgb;
+      break;
+    case 13:
+      std::fill(p, e, xrgb);
+      break;
+    case 11:
+      break;
+    default:
+      for (; p != e; ++p) *p = combine(rop, xrgb, *p);
+      break;
+  }
+}
+
+}  // namespace
+
 void apply(Surface& surface, const SpanSet& set, std::uint32_t xrgb, int rop) {
   xrgb &= 0x00FFFFFFu;
   for (const Span& s : set.spans()) {
@@ -148,20 +170,7 @@ void apply(Surface& surface, const SpanSet& set, std::uint32_t xrgb, int rop) {
     int x1 = std::min(s.x1, surface.width);
     if (x0 >= x1) continue;
     std::uint32_t* p = surface.pixels + static_cast<std::size_t>(s.y) * surface.width + x0;
-    std::uint32_t* e = p + (x1 - x0);
-    switch (rop) {
-      case 7:
-        for (; p != e; ++p) *p ^= xrgb;
-        break;
-      case 13:
-        std::fill(p, e, xrgb);
-        break;
-      case 11:
-        break;
-      default:
-        for (; p != e; ++p) *p = combine(rop, xrgb, *p);
-        break;
-    }
+    applyRun(p, p + (x1 - x0), xrgb, rop);
   }
 }
 
@@ -455,18 +464,7 @@ RowRange applyLine(Surface& surface, const Rect& clip, i64 x1, i64 y1, i64 x2, i
   const auto applyBatch = [&] {
     for (int k = 0; k < n; ++k) {
       std::uint32_t* p = pixels + static_cast<std::size_t>(batch[k].y) * stride + batch[k].x0;
-      std::uint32_t* const e = p + (batch[k].x1 - batch[k].x0);
-      switch (rop) {
-        case 7:
-          for (; p != e; ++p) *p ^= xrgb;
-          break;
-        case 13:
-          std::fill(p, e, xrgb);
-          break;
-        default:
-          for (; p != e; ++p) applyPixel(p, xrgb, rop);
-          break;
-      }
+      applyRun(p, p + (batch[k].x1 - batch[k].x0), xrgb, rop);
     }
     n = 0;
   };

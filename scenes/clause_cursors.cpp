@@ -1,9 +1,9 @@
 #include "scenes/clause_cursors.h"
 
-#include "driver/sentence_state.h"
-#include "lexicon/lexicon_state.h"
-#include "lexicon/script_board.h"
 #include "scenes/blackboard.h"
+#include "state/lexicon_state.h"
+#include "state/script_board.h"
+#include "state/sentence_state.h"
 
 namespace kesu {
 

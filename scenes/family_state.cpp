@@ -1,9 +1,9 @@
 #include "scenes/family_state.h"
 
-#include "media/media_state.h"
 #include "scenes/body_action/body_action_state.h"
 #include "scenes/clause_actor/clause_actor_state.h"
 #include "scenes/figures/figures_state.h"
+#include "scenes/media/media_state.h"
 #include "scenes/object_nature/object_nature_state.h"
 #include "scenes/questions/questions_state.h"
 #include "scenes/subject/subject_state.h"

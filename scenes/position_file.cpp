@@ -7,8 +7,8 @@
 #include "common/file_object.h"
 #include "common/settings.h"
 #include "common/shared_objects.h"
-#include "driver/sentence_state.h"
 #include "scenes/scene_numeric.h"
+#include "state/sentence_state.h"
 
 namespace kesu {
 namespace {

@@ -3,10 +3,10 @@
 // points in its own folder; this header gathers them for the word maps.
 #pragma once
 
-#include "media/media_entries.h"
 #include "scenes/body_action/body_action_entries.h"
 #include "scenes/clause_actor/clause_actor_entries.h"
 #include "scenes/figures/figures_entries.h"
+#include "scenes/media/media_entries.h"
 #include "scenes/object_nature/object_nature_entries.h"
 #include "scenes/questions/questions_entries.h"
 #include "scenes/subject/subject_entries.h"

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <span>
 
-#include "lexicon/script_board.h"
 #include "scenes/scene_ids.h"
+#include "state/script_board.h"
 
 namespace kesu {
 

@@ -1,16 +1,16 @@
 #include "scenes/scene_step.h"
 
-#include "lexicon/lexicon_state.h"
+#include "common/shared_objects.h"
 #include "platform/screen.h"
 #include "platform/timing.h"
 #include "platform/window.h"
-#include "common/shared_objects.h"
 #include "scenes/blackboard.h"
 #include "scenes/gl_scene.h"
 #include "scenes/glyphs.h"
 #include "scenes/labels.h"
 #include "scenes/position_file.h"
 #include "scenes/scene_numeric.h"
+#include "state/lexicon_state.h"
 
 namespace kesu {
 namespace {

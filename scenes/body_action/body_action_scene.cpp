@@ -10,7 +10,6 @@
 #include <functional>
 #include <initializer_list>
 
-#include "driver/collocation_state.h"
 #include "platform/timing.h"
 #include "scenes/blackboard.h"
 #include "scenes/body_action/body_action_entries.h"
@@ -22,6 +21,7 @@
 #include "scenes/scene_step.h"
 #include "scenes/stick_poses.h"
 #include "scenes/walk.h"
+#include "state/collocation_state.h"
 
 namespace kesu {
 namespace {

@@ -15,11 +15,11 @@
 #include <array>
 #include <optional>
 
-#include "lexicon/lexicon_state.h"
 #include "scenes/clause_actor/clause_actor.h"
 #include "scenes/clause_actor/clause_actor_entries.h"
 #include "scenes/labels.h"
 #include "scenes/person_figure.h"
+#include "state/lexicon_state.h"
 
 namespace kesu {
 namespace {

@@ -14,13 +14,13 @@
 #include <string_view>
 
 #include "common/shared_objects.h"
-#include "driver/sentence_state.h"
 #include "scenes/figures/figure_mechanics.h"
 #include "scenes/figures/figures_entries.h"
 #include "scenes/glyphs.h"
 #include "scenes/labels.h"
 #include "scenes/scene_step.h"
 #include "scenes/stick_poses.h"
+#include "state/sentence_state.h"
 
 namespace kesu {
 namespace {

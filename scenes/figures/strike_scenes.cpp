@@ -6,13 +6,13 @@
 #include <cstdint>
 
 #include "common/console.h"
-#include "lexicon/lexicon_state.h"
 #include "platform/timing.h"
 #include "scenes/figures/figure_mechanics.h"
 #include "scenes/figures/figures_entries.h"
 #include "scenes/glyphs.h"
 #include "scenes/scene_step.h"
 #include "scenes/stick_poses.h"
+#include "state/lexicon_state.h"
 
 namespace kesu {
 namespace {

@@ -7,7 +7,6 @@
 #include <array>
 
 #include "common/console.h"
-#include "lexicon/lexicon_state.h"
 #include "platform/timing.h"
 #include "scenes/blackboard.h"
 #include "scenes/glyphs.h"
@@ -16,6 +15,7 @@
 #include "scenes/object_nature/object_nature_entries.h"
 #include "scenes/object_nature/object_nature_state.h"
 #include "scenes/scene_step.h"
+#include "state/lexicon_state.h"
 
 namespace kesu {
 namespace {

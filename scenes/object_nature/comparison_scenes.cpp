@@ -9,8 +9,6 @@
 #include <string_view>
 
 #include "common/shared_objects.h"
-#include "driver/sentence_state.h"
-#include "lexicon/lexicon_state.h"
 #include "platform/timing.h"
 #include "scenes/blackboard.h"
 #include "scenes/glyphs.h"
@@ -20,6 +18,8 @@
 #include "scenes/object_nature/object_nature_entries.h"
 #include "scenes/object_nature/object_nature_state.h"
 #include "scenes/scene_step.h"
+#include "state/lexicon_state.h"
+#include "state/sentence_state.h"
 
 namespace kesu {
 namespace {

@@ -2,7 +2,6 @@
 // into the giver's hands, travel along the walk that this scene replays itself, are handed over
 // and eaten; the elder, a standing stick figure, stands at the side (also as the answer to a
 // 什么 question).
-#include "lexicon/lexicon_state.h"
 #include "platform/timing.h"
 #include "scenes/blackboard.h"
 #include "scenes/glyphs.h"
@@ -11,6 +10,7 @@
 #include "scenes/scene_step.h"
 #include "scenes/stick_poses.h"
 #include "scenes/walk.h"
+#include "state/lexicon_state.h"
 
 namespace kesu {
 namespace {

@@ -4,7 +4,6 @@
 // step per call. One step routine serves the nine members; the table says where they differ.
 #include <array>
 
-#include "lexicon/lexicon_state.h"
 #include "platform/timing.h"
 #include "scenes/blackboard.h"
 #include "scenes/glyphs.h"
@@ -12,6 +11,7 @@
 #include "scenes/object_nature/object_nature_entries.h"
 #include "scenes/scene_step.h"
 #include "scenes/walk.h"
+#include "state/lexicon_state.h"
 
 namespace kesu {
 namespace {

@@ -5,7 +5,6 @@
 // frames. One step routine serves the four members; the table says where they differ.
 #include <array>
 
-#include "lexicon/lexicon_state.h"
 #include "platform/timing.h"
 #include "scenes/blackboard.h"
 #include "scenes/glyphs.h"
@@ -13,6 +12,7 @@
 #include "scenes/object_nature/object_nature_entries.h"
 #include "scenes/scene_step.h"
 #include "scenes/walk.h"
+#include "state/lexicon_state.h"
 
 namespace kesu {
 namespace {

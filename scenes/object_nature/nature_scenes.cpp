@@ -4,9 +4,7 @@
 // after weighing the volumes that the elephant and the ant nest left.
 #include <array>
 
-#include "lexicon/lexicon_state.h"
 #include "platform/timing.h"
-#include "driver/sentence_state.h"
 #include "scenes/blackboard.h"
 #include "scenes/glyphs.h"
 #include "scenes/object_nature/fruit_steps.h"
@@ -14,6 +12,8 @@
 #include "scenes/object_nature/object_nature_entries.h"
 #include "scenes/object_nature/object_nature_state.h"
 #include "scenes/scene_step.h"
+#include "state/lexicon_state.h"
+#include "state/sentence_state.h"
 
 namespace kesu {
 namespace {

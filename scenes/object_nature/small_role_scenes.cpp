@@ -6,12 +6,12 @@
 #include <optional>
 
 #include "common/shared_objects.h"
-#include "lexicon/lexicon_state.h"
 #include "scenes/blackboard.h"
 #include "scenes/glyphs.h"
 #include "scenes/object_nature/fruit_steps.h"
 #include "scenes/object_nature/object_nature_entries.h"
 #include "scenes/scene_step.h"
+#include "state/lexicon_state.h"
 
 namespace kesu {
 namespace {

@@ -5,12 +5,12 @@
 // actors are drawn by their own scenes; these scenes follow their hand points and flags.
 #include <cstdint>
 
-#include "lexicon/lexicon_state.h"
 #include "platform/timing.h"
 #include "scenes/figures/figure_mechanics.h"
 #include "scenes/glyphs.h"
 #include "scenes/questions/questions_entries.h"
 #include "scenes/scene_step.h"
+#include "state/lexicon_state.h"
 
 namespace kesu {
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "driver/sentence_state.h"
+#include "state/sentence_state.h"
 
 namespace kesu {
 

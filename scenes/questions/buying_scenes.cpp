@@ -4,15 +4,16 @@
 // bar, a bent stick for 几, one item and, when the worked-out answer is 6, a six.
 // The six scenes are one routine and a table.
 #include <algorithm>
+#include <array>
 
-#include "driver/collocation_state.h"
-#include "lexicon/lexicon_state.h"
 #include "scenes/blackboard.h"
 #include "scenes/glyphs.h"
 #include "scenes/questions/buying_quantities.h"
 #include "scenes/questions/questions_entries.h"
 #include "scenes/questions/questions_state.h"
 #include "scenes/scene_step.h"
+#include "state/collocation_state.h"
+#include "state/lexicon_state.h"
 
 namespace kesu {
 
@@ -34,17 +35,17 @@ struct QuantityCaller {
   int last;
 };
 
-const QuantityCaller kQuantityCallers[] = {
+const std::array<QuantityCaller, 4> kQuantityCallers = {{
     {"苹果_ss11000410n", &SentenceAnalysis::subjectToken, false, 4},
     {"钱_ss13000410n", &SentenceAnalysis::objectToken, false, 4},
     {"钱_ss11000520n", &SentenceAnalysis::subjectToken, true, 7},
     {"苹果_ss13000520n", &SentenceAnalysis::objectToken, true, 7},
-};
+}};
 
 }  // namespace
 
 std::int32_t slotQuantityFor(SlotQuantityCaller caller) {
-  const QuantityCaller& c = kQuantityCallers[static_cast<int>(caller)];
+  const QuantityCaller& c = kQuantityCallers.at(static_cast<std::size_t>(caller));
   QuestionSceneState& q = g_questionScenes;
   std::int32_t positionZero = 0, absent = 0;
   switch (caller) {

@@ -4,7 +4,6 @@
 // window).
 #include <cstdint>
 
-#include "lexicon/lexicon_state.h"
 #include "platform/timing.h"
 #include "scenes/figures/figure_mechanics.h"
 #include "scenes/gl_scene.h"
@@ -12,6 +11,7 @@
 #include "scenes/questions/questions_entries.h"
 #include "scenes/scene_step.h"
 #include "scenes/stick_poses.h"
+#include "state/lexicon_state.h"
 
 namespace kesu {
 namespace {

@@ -4,12 +4,12 @@
 // shows an apple then). The two scenes differ only in their waits and that apple.
 #include <cstdint>
 
-#include "lexicon/lexicon_state.h"
 #include "platform/timing.h"
 #include "scenes/figures/figure_mechanics.h"
 #include "scenes/glyphs.h"
 #include "scenes/questions/questions_entries.h"
 #include "scenes/scene_step.h"
+#include "state/lexicon_state.h"
 
 namespace kesu {
 namespace {

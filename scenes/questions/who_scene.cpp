@@ -6,8 +6,6 @@
 #include <string_view>
 
 #include "common/shared_objects.h"
-#include "driver/sentence_state.h"
-#include "lexicon/lexicon_state.h"
 #include "platform/timing.h"
 #include "scenes/clause_cursors.h"
 #include "scenes/figures/figure_mechanics.h"
@@ -16,6 +14,8 @@
 #include "scenes/questions/questions_entries.h"
 #include "scenes/scene_step.h"
 #include "scenes/stick_poses.h"
+#include "state/lexicon_state.h"
+#include "state/sentence_state.h"
 
 namespace kesu {
 namespace {

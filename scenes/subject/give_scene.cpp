@@ -1,12 +1,12 @@
 #include "scenes/subject/give_scene.h"
 
 #include "common/shared_objects.h"
-#include "lexicon/script_board.h"
 #include "scenes/blackboard.h"
 #include "scenes/scene_step.h"
 #include "scenes/stick_poses.h"
 #include "scenes/subject/subject_entries.h"
 #include "scenes/subject/subject_geometry.h"
+#include "state/script_board.h"
 
 namespace kesu {
 namespace {

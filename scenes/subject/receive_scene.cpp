@@ -7,13 +7,13 @@
 // steps awaits and what it leaves there, the cursor of the eating steps, and the marks.
 
 #include "common/shared_objects.h"
-#include "lexicon/script_board.h"
 #include "scenes/blackboard.h"
 #include "scenes/glyphs.h"
 #include "scenes/scene_step.h"
 #include "scenes/stick_poses.h"
 #include "scenes/subject/subject_entries.h"
 #include "scenes/subject/subject_frame.h"
+#include "state/script_board.h"
 
 namespace kesu {
 namespace {

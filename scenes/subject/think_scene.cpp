@@ -10,7 +10,6 @@
 // call from the subject's and the object's x and live as long as the call.
 
 #include "common/shared_objects.h"
-#include "lexicon/script_board.h"
 #include "platform/timing.h"
 #include "scenes/blackboard.h"
 #include "scenes/clause_cursors.h"
@@ -20,6 +19,7 @@
 #include "scenes/subject/subject_entries.h"
 #include "scenes/subject/subject_frame.h"
 #include "scenes/subject/subject_geometry.h"
+#include "state/script_board.h"
 
 namespace kesu {
 namespace {

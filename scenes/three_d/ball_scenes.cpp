@@ -6,7 +6,6 @@
 #include "common/console.h"
 #include "common/settings.h"
 #include "common/shared_objects.h"
-#include "lexicon/lexicon_state.h"
 #include "platform/files.h"
 #include "platform/gdi.h"
 #include "platform/process.h"
@@ -17,6 +16,7 @@
 #include "scenes/three_d/origin_trace.h"
 #include "scenes/three_d/three_d_entries.h"
 #include "scenes/walk.h"
+#include "state/lexicon_state.h"
 
 namespace kesu {
 namespace {

@@ -8,7 +8,6 @@
 #include <span>
 
 #include "common/console.h"
-#include "lexicon/lexicon_state.h"
 #include "platform/timing.h"
 #include "scenes/blackboard.h"
 #include "scenes/gl_scene.h"
@@ -18,6 +17,7 @@
 #include "scenes/three_d/origin_trace.h"
 #include "scenes/three_d/three_d_entries.h"
 #include "scenes/walk.h"
+#include "state/lexicon_state.h"
 
 namespace kesu {
 namespace {

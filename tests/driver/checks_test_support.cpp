@@ -6,11 +6,11 @@
 #include "common/console.h"
 #include "common/gbk.h"
 #include "driver/collocation_stages.h"
-#include "driver/collocation_state.h"
 #include "driver/complex_sentence.h"
-#include "driver/sentence_state.h"
 #include "driver/word_loop.h"
-#include "lexicon/lexicon_state.h"
+#include "state/collocation_state.h"
+#include "state/lexicon_state.h"
+#include "state/sentence_state.h"
 
 namespace kesu::checks_test {
 

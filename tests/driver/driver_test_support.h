@@ -13,7 +13,7 @@
 
 #include "common/settings.h"
 #include "common/shared_objects.h"
-#include "driver/sentence_state.h"
+#include "state/sentence_state.h"
 
 namespace kesu::test_support {
 

@@ -19,11 +19,11 @@
 #include "checks_test_support.h"
 #include "common/console.h"
 #include "common/gbk.h"
-#include "driver/collocation_state.h"
-#include "driver/sentence_state.h"
 #include "driver/solutions.h"
 #include "lexicon/category_maps.h"
 #include "lexicon/tag_maps.h"
+#include "state/collocation_state.h"
+#include "state/sentence_state.h"
 
 namespace kesu::solutions_test {
 

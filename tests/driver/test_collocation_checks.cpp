@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "checks_test_support.h"
-#include "tests/test_case_names.h"
 #include "common/console.h"
 #include "driver/collocation_stages.h"
-#include "driver/collocation_state.h"
 #include "driver/collocation_support.h"
-#include "driver/sentence_state.h"
+#include "state/collocation_state.h"
+#include "state/sentence_state.h"
+#include "tests/test_case_names.h"
 
 namespace kesu {
 namespace {

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "checks_test_support.h"
-#include "tests/test_case_names.h"
 #include "common/console.h"
 #include "driver/collocation_stages.h"
-#include "driver/collocation_state.h"
 #include "driver/complex_sentence.h"
-#include "driver/sentence_state.h"
+#include "state/collocation_state.h"
+#include "state/sentence_state.h"
+#include "tests/test_case_names.h"
 
 namespace kesu {
 namespace {

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "common/shared_objects.h"
 #include "driver_test_support.h"
 #include "platform/picture.h"
-#include "common/shared_objects.h"
 #include "platform/screen.h"
+#include "program_run.h"
 #include "scenes/articulated_figure.h"
 #include "scenes/scene_step.h"
-#include "program_run.h"
 
 namespace kesu {
 namespace {
@@ -83,7 +83,7 @@ TEST_F(EndToEnd, TheSentenceIsReadOutAndItsSceneFramesFollow) {
 }
 
 TEST_F(EndToEnd, TheElephantWalksIntoTheAntNestAndMarksItWithACross) {
-  useExample("08-elephant");
+  useExample("11-elephant");
   const fs::path frames = dir_ / "frames";
   ProgramRun run = runKesu(dir_, 120000, {"--frames", frames.string()});
   EXPECT_EQ(run.status, 0);
@@ -98,7 +98,7 @@ TEST_F(EndToEnd, TheElephantWalksIntoTheAntNestAndMarksItWithACross) {
 }
 
 TEST_F(EndToEnd, RuigeRaisesTheLeftHand) {
-  useExample("08-raise-hand");
+  useExample("12-raise-hand");
   const fs::path frames = dir_ / "frames";
   ProgramRun run = runKesu(dir_, 120000, {"--frames", frames.string()});
   EXPECT_EQ(run.status, 0);
@@ -169,7 +169,7 @@ void expectLastFrameIsFirstXor(const fs::path& frames, int x, int y, std::uint32
 }
 
 TEST_F(EndToEnd, ClauseActorWalksOffAndLeavesItsEndFigure) {
-  useExample("06-clause-walk");
+  useExample("08-clause-walk");
   const fs::path frames = dir_ / "frames";
   ProgramRun run = runKesu(dir_, 120000, {"--frames", frames.string()});
   EXPECT_EQ(run.status, 0);
@@ -179,7 +179,7 @@ TEST_F(EndToEnd, ClauseActorWalksOffAndLeavesItsEndFigure) {
 }
 
 TEST_F(EndToEnd, ClauseOnePartnerBitesAndTheClauseTwoGiverWalksOff) {
-  useExample("06-clause-say");
+  useExample("07-clause-say");
   const fs::path frames = dir_ / "frames";
   ProgramRun run = runKesu(dir_, 120000, {"--frames", frames.string()});
   EXPECT_EQ(run.status, 0);
@@ -190,7 +190,7 @@ TEST_F(EndToEnd, ClauseOnePartnerBitesAndTheClauseTwoGiverWalksOff) {
 }
 
 TEST_F(EndToEnd, AOneWordSentenceIsRebuiltWithTheSprite) {
-  useExample("10-rise");
+  useExample("16-rise");
   const fs::path frames = dir_ / "frames";
   ProgramRun run = runKesu(dir_, 120000, {"--frames", frames.string()});
   EXPECT_EQ(run.status, 0);
@@ -212,7 +212,7 @@ TEST_F(EndToEnd, AOneWordSentenceIsRebuiltWithTheSprite) {
 }
 
 TEST_F(EndToEnd, AVirtualStatementIsStoredAndAnsweredWithTheSmallTree) {
-  useExample("10-statement");
+  useExample("17-statement");
   const fs::path frames = dir_ / "frames";
   ProgramRun run = runKesu(dir_, 120000, {"--frames", frames.string()});
   EXPECT_EQ(run.status, 0);
@@ -237,7 +237,7 @@ std::uint32_t framePixel(const fs::path& frames, std::size_t number, int x, int 
 }
 
 TEST_F(EndToEnd, ThePaperTubeManStandsOnTheSpinningDisc) {
-  useExample("09-disc");
+  useExample("13-disc");
   const fs::path frames = dir_ / "frames";
   ProgramRun run = runKesu(dir_, 120000, {"--frames", frames.string()});
   EXPECT_EQ(run.status, 0);
@@ -248,7 +248,7 @@ TEST_F(EndToEnd, ThePaperTubeManStandsOnTheSpinningDisc) {
 }
 
 TEST_F(EndToEnd, ThePaperTubeManWalksToTheSmallBallAndTakesIt) {
-  useExample("10-paper-tube-man");
+  useExample("14-paper-tube-man");
   const fs::path frames = dir_ / "frames";
   ProgramRun run = runKesu(dir_, 120000, {"--frames", frames.string()});
   EXPECT_EQ(run.status, 0);

@@ -81,7 +81,7 @@ struct StandInCase {
 // A failing case names itself by its label.
 void PrintTo(const StandInCase& c, std::ostream* out) { *out << c.label; }
 
-const fs::path kStatement = kSource / "examples/10-statement";
+const fs::path kStatement = kSource / "examples/17-statement";
 const fs::path kMural = kSource / "tests/fixtures/driver/mural";
 const fs::path kIntroduction = kSource / "tests/fixtures/driver/introduction";
 const std::string kIntroductionFile = utf8(u8"简介.txt");

@@ -21,8 +21,8 @@
 #include "common/settings.h"
 #include "common/shared_objects.h"
 #include "driver/hand_over.h"
-#include "driver/sentence_state.h"
 #include "driver_test_support.h"
+#include "state/sentence_state.h"
 #include "tests/driver/program_run.h"
 
 namespace kesu {

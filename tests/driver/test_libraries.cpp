@@ -15,12 +15,12 @@
 #include "driver/libraries.h"
 #include "driver/passage_preparation.h"
 #include "driver/sentence_loop.h"
-#include "lexicon/lexicon_state.h"
-#include "lexicon/script_board.h"
 #include "platform/screen.h"
 #include "scenes/blackboard.h"
 #include "scenes/questions/questions_state.h"
 #include "solutions_test_support.h"
+#include "state/lexicon_state.h"
+#include "state/script_board.h"
 
 namespace kesu {
 namespace {

@@ -6,7 +6,7 @@
 #include "common/console.h"
 #include "common/shared_objects.h"
 #include "driver/passage_preparation.h"
-#include "driver/sentence_state.h"
+#include "state/sentence_state.h"
 
 namespace kesu {
 namespace {

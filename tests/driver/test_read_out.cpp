@@ -15,11 +15,11 @@
 #include "driver/passage_preparation.h"
 #include "driver/read_out.h"
 #include "driver/sentence_loop.h"
-#include "driver/sentence_state.h"
 #include "driver/slot_dispatch.h"
 #include "lexicon/tag_maps.h"
 #include "platform/timing.h"
 #include "scenes/scene_ids.h"
+#include "state/sentence_state.h"
 
 namespace kesu {
 namespace {

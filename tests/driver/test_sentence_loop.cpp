@@ -7,10 +7,10 @@
 #include "common/shared_objects.h"
 #include "driver/passage_preparation.h"
 #include "driver/sentence_loop.h"
-#include "driver/sentence_state.h"
-#include "lexicon/lexicon_state.h"
-#include "lexicon/script_board.h"
 #include "scenes/blackboard.h"
+#include "state/lexicon_state.h"
+#include "state/script_board.h"
+#include "state/sentence_state.h"
 
 namespace kesu {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "driver/sentence_state.h"
+#include "state/sentence_state.h"
 
 namespace kesu {
 namespace {

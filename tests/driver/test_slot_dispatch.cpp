@@ -9,12 +9,12 @@
 
 #include "checks_test_support.h"
 #include "common/console.h"
-#include "driver/sentence_state.h"
 #include "driver/slot_dispatch.h"
 #include "driver/tag_table.h"
 #include "lexicon/category_maps.h"
-#include "lexicon/lexicon_state.h"
 #include "lexicon/tag_maps.h"
+#include "state/lexicon_state.h"
+#include "state/sentence_state.h"
 
 namespace kesu {
 namespace {

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "common/shared_objects.h"
 #include "common/text_utils.h"
 #include "driver/passage_preparation.h"
 #include "driver/sentence_loop.h"
-#include "common/shared_objects.h"
-#include "lexicon/lexicon_state.h"
-#include "lexicon/script_board.h"
 #include "solutions_test_support.h"
+#include "state/lexicon_state.h"
+#include "state/script_board.h"
 
 namespace kesu {
 namespace {

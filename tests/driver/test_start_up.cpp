@@ -2,10 +2,10 @@
 
 #include "common/console.h"
 #include "common/settings.h"
-#include "driver/sentence_state.h"
 #include "driver/start_up.h"
 #include "platform/screen.h"
 #include "platform/window.h"
+#include "state/sentence_state.h"
 
 namespace kesu {
 namespace {

@@ -6,11 +6,11 @@
 #include "common/console.h"
 #include "common/shared_objects.h"
 #include "driver/passage_preparation.h"
-#include "driver/sentence_state.h"
 #include "driver/word_loop.h"
 #include "lexicon/category_maps.h"
-#include "lexicon/lexicon_state.h"
-#include "lexicon/script_board.h"
+#include "state/lexicon_state.h"
+#include "state/script_board.h"
+#include "state/sentence_state.h"
 
 namespace kesu {
 namespace {

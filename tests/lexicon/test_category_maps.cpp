@@ -9,8 +9,8 @@
 #include "common/console.h"
 #include "common/gbk.h"
 #include "lexicon/category_maps.h"
-#include "lexicon/lexicon_state.h"
 #include "scenes/blackboard.h"
+#include "state/lexicon_state.h"
 
 namespace kesu {
 namespace {

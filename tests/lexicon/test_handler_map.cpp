@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "common/console.h"
-#include "lexicon/handler_map.h"
+#include "state/handler_map.h"
 
 namespace kesu {
 namespace {

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "common/console.h"
-#include "driver/sentence_state.h"
-#include "lexicon/lexicon_state.h"
-#include "lexicon/script_board.h"
 #include "lexicon/tag_maps.h"
 #include "lexicon/word_handlers.h"
 #include "scenes/blackboard.h"
 #include "scenes/scene_entries.h"
+#include "state/lexicon_state.h"
+#include "state/script_board.h"
+#include "state/sentence_state.h"
 
 namespace kesu {
 namespace {

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "common/console.h"
-#include "lexicon/script_board.h"
 #include "lexicon/verb_maps.h"
 #include "lexicon/verb_programs.h"
 #include "scenes/blackboard.h"
+#include "state/script_board.h"
 
 namespace kesu {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "lexicon/script_board.h"
+#include "state/script_board.h"
 
 namespace kesu {
 namespace {

@@ -6,7 +6,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "common/settings.h"
 #include "platform/process.h"
@@ -17,20 +21,57 @@
 namespace kesu::test {
 namespace {
 
+// The program's folders from the ground up; a folder may include only itself and those
+// below it.
+constexpr std::string_view kLayers[] = {"platform", "common", "structure", "state", "scenes", "lexicon", "driver"};
+
+// The folder each program header included by a file names ("#include "folder/...""; system
+// headers use <>).
+std::vector<std::string> includedFolders(const std::filesystem::path& file) {
+  std::vector<std::string> folders;
+  std::ifstream in(file);
+  std::string line;
+  while (std::getline(in, line)) {
+    const std::size_t hash = line.find_first_not_of(" \t");
+    if (hash == std::string::npos || line[hash] != '#' || line.find("include", hash) == std::string::npos) continue;
+    const std::size_t open = line.find('"');
+    if (open == std::string::npos) continue;
+    const std::size_t slash = line.find('/', open);
+    folders.push_back(slash == std::string::npos ? std::string() : line.substr(open + 1, slash - open - 1));
+  }
+  return folders;
+}
+
+TEST(Layering, EachFolderIncludesOnlyItselfAndTheFoldersBelow) {
+  std::map<std::string, int> level;
+  for (int i = 0; i < static_cast<int>(std::size(kLayers)); ++i) level[std::string(kLayers[i])] = i;
+  std::set<std::pair<std::string, std::string>> edges;
+  for (std::string_view layer : kLayers) {
+    int files = 0;
+    const std::filesystem::path root = std::filesystem::path(KESU_SOURCE_DIR) / layer;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+      const std::string ext = entry.path().extension().string();
+      if (ext != ".h" && ext != ".cpp" && ext != ".c") continue;
+      ++files;
+      for (const std::string& folder : includedFolders(entry.path())) {
+        ASSERT_TRUE(level.contains(folder)) << entry.path() << " includes a header of no layer: " << folder;
+        EXPECT_LE(level[folder], level[std::string(layer)])
+            << std::filesystem::relative(entry.path(), KESU_SOURCE_DIR) << " (" << layer << ") includes " << folder
+            << "/, a layer above its own";
+        if (folder != layer) edges.insert({std::string(layer), folder});
+      }
+    }
+    EXPECT_GT(files, 0) << layer;
+  }
+  for (const auto& [from, to] : edges) EXPECT_FALSE(edges.contains({to, from})) << from << " and " << to << " include each other";
+  EXPECT_TRUE(edges.contains({"scenes", "state"}));
+}
+
 TEST(Layering, PlatformIncludesOnlyItself) {
   int files = 0;
   for (const auto& entry : std::filesystem::directory_iterator(std::string(KESU_SOURCE_DIR) + "/platform")) {
-    std::ifstream in(entry.path());
-    std::string line;
     ++files;
-    while (std::getline(in, line)) {
-      // #include "name": a header of this program (system headers use <>).
-      const std::size_t hash = line.find_first_not_of(" \t");
-      if (hash == std::string::npos || line[hash] != '#' || line.find("include", hash) == std::string::npos) continue;
-      const std::size_t open = line.find('"');
-      if (open == std::string::npos) continue;
-      EXPECT_EQ(line.compare(open + 1, 9, "platform/"), 0) << entry.path().filename() << ": " << line;
-    }
+    for (const std::string& folder : includedFolders(entry.path())) EXPECT_EQ(folder, "platform") << entry.path().filename();
   }
   EXPECT_GT(files, 10);
 }

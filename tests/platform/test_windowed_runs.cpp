@@ -86,7 +86,7 @@ TEST_P(OpenGlExampleInAWindow, EndsWithStatusZero) {
   EXPECT_EQ(program->exitStatus(), 0) << program->errors();
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, OpenGlExampleInAWindow, ::testing::Values("09-disc", "10-paper-tube-man"),
+INSTANTIATE_TEST_SUITE_P(Examples, OpenGlExampleInAWindow, ::testing::Values("13-disc", "14-paper-tube-man"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                            std::string name = info.param;
                            for (char& c : name)
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, OpenGlExampleInAWindow, ::testing::Values("09
 // closed open d:\朔弥.doc through the opener, and the run ends with status 0.
 TEST_F(WindowedRun, FileMenuIsAnsweredInTheWindow) {
   KESU_RUN_UNDER_VIRTUAL_DISPLAY();
-  useExample("11-file-menu");
+  useExample("15-file-menu");
   auto program = start("0", false);
   ASSERT_TRUE(program->started());
   DesktopClient desktop;
@@ -164,15 +164,15 @@ TEST_P(SignalToAWindowedRun, EndsItWithinASecond) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, SignalToAWindowedRun,
-                         ::testing::Values(SignalCase{"interrupt_while_paced", SIGINT, "09-disc", false},
-                                           SignalCase{"terminate_while_the_menu_waits", SIGTERM, "11-file-menu", true}),
+                         ::testing::Values(SignalCase{"interrupt_while_paced", SIGINT, "13-disc", false},
+                                           SignalCase{"terminate_while_the_menu_waits", SIGTERM, "15-file-menu", true}),
                          [](const ::testing::TestParamInfo<SignalCase>& info) { return std::string(info.param.name); });
 
 // DISPLAY names no X server and --headless is not given: the run sees no display (SDL's
 // invisible fallback drivers count as none), so a menu does not wait for a close that
 // cannot come, and with --exit-when-done the run ends.
 TEST_F(WindowedRun, MenuEndsWhenTheDisplayCannotBeOpened) {
-  useExample("11-file-menu");
+  useExample("15-file-menu");
   auto program = start("0", true, {"DISPLAY=" + displayWithoutServer(), "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"});
   ASSERT_TRUE(program->started());
   // The whole sentence plays after the menu; under the sanitizers that takes minutes.

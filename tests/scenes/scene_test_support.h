@@ -15,16 +15,16 @@
 
 #include "common/settings.h"
 #include "common/shared_objects.h"
-#include "driver/collocation_state.h"
-#include "driver/sentence_state.h"
-#include "lexicon/lexicon_state.h"
-#include "lexicon/script_board.h"
 #include "platform/gdi.h"
 #include "platform/opengl.h"
 #include "platform/screen.h"
 #include "scenes/blackboard.h"
 #include "scenes/drawing_plan.h"
 #include "scenes/family_state.h"
+#include "state/collocation_state.h"
+#include "state/lexicon_state.h"
+#include "state/script_board.h"
+#include "state/sentence_state.h"
 
 namespace kesu::scene_test {
 

@@ -5,8 +5,6 @@
 
 #include "../scene_test_support.h"
 #include "common/console.h"
-#include "driver/collocation_state.h"
-#include "lexicon/lexicon_state.h"
 #include "lexicon/tag_maps.h"
 #include "platform/timing.h"
 #include "scenes/articulated_figure.h"
@@ -15,6 +13,8 @@
 #include "scenes/object_nature/object_nature_entries.h"
 #include "scenes/pose_signature.h"
 #include "scenes/scene_step.h"
+#include "state/collocation_state.h"
+#include "state/lexicon_state.h"
 
 namespace kesu::scene_test {
 namespace {

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "clause_actor_test_support.h"
-#include "lexicon/lexicon_state.h"
+#include "state/lexicon_state.h"
 #include "tests/test_case_names.h"
 
 namespace kesu::scene_test {

@@ -6,9 +6,9 @@
 #include <cmath>
 
 #include "clause_actor_test_support.h"
-#include "lexicon/lexicon_state.h"
 #include "scenes/glyphs.h"
 #include "scenes/labels.h"
+#include "state/lexicon_state.h"
 
 namespace kesu::scene_test {
 namespace {

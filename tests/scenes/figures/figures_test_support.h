@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "../scene_test_support.h"
-#include "lexicon/script_board.h"
-#include "scenes/blackboard.h"
 #include "platform/screen.h"
+#include "scenes/blackboard.h"
+#include "state/script_board.h"
 
 namespace kesu::scene_test {
 

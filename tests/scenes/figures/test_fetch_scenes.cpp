@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "common/console.h"
-#include "driver/sentence_state.h"
 #include "figures_test_support.h"
-#include "lexicon/lexicon_state.h"
 #include "scenes/figures/figures_entries.h"
 #include "scenes/scene_step.h"
+#include "state/lexicon_state.h"
+#include "state/sentence_state.h"
 
 namespace kesu::scene_test {
 namespace {

@@ -1,4 +1,4 @@
-// The strike example end to end in the process: the hand-over files of examples/07-strike read,
+// The strike example end to end in the process: the hand-over files of examples/09-strike read,
 // the sentence analysed, read out and dispatched; the struck person and the striker's last
 // stance stand on the screen.
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@ namespace {
 using StrikeExample = SceneTest;
 
 TEST_F(StrikeExample, StruckPersonAndStrikerStanceStay) {
-  fs::copy(fs::path(KESU_SOURCE_DIR) / "examples/07-strike", dir_, fs::copy_options::recursive);
+  fs::copy(fs::path(KESU_SOURCE_DIR) / "examples/09-strike", dir_, fs::copy_options::recursive);
   write(kSubjectFile, "0,0,");
   write(kObjectFile, "0,0,");
   ConsoleCapture capture;

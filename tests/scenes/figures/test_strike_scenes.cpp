@@ -4,11 +4,11 @@
 
 #include "common/console.h"
 #include "figures_test_support.h"
-#include "lexicon/lexicon_state.h"
 #include "lexicon/tag_maps.h"
 #include "platform/timing.h"
 #include "scenes/figures/figures_entries.h"
 #include "scenes/scene_step.h"
+#include "state/lexicon_state.h"
 
 namespace kesu::scene_test {
 namespace {

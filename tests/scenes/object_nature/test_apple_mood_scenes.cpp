@@ -2,10 +2,10 @@
 // along the replayed walk with each member's waits, the printed hand point, the quantity label,
 // the eat steps of the question member and the marks of the moods outside dialogue.
 #include "common/console.h"
-#include "lexicon/lexicon_state.h"
 #include "object_nature_test_support.h"
 #include "platform/timing.h"
 #include "scenes/object_nature/object_nature_entries.h"
+#include "state/lexicon_state.h"
 
 namespace kesu::scene_test {
 namespace {

@@ -2,10 +2,10 @@
 // the subject before the object): the apple that smashes the stone, the elephant that walks into
 // the ant nest; and the falls, slides and drops of the apple scenes.
 #include "common/console.h"
-#include "driver/sentence_state.h"
 #include "object_nature_test_support.h"
 #include "platform/timing.h"
 #include "scenes/object_nature/object_nature_entries.h"
+#include "state/sentence_state.h"
 
 namespace kesu::scene_test {
 namespace {
@@ -130,9 +130,9 @@ TEST_F(ComparisonScenes, FallsSlidesAndDropsOfTheAppleSubject) {
     g_scripts.subjectScript.store(0, c.code);
     c.scene();
     ASSERT_EQ(frames().size(), c.count);
-    if (c.count > 0) EXPECT_EQ(frames().back(), c.last);
+    if (c.count > 0) { EXPECT_EQ(frames().back(), c.last); }
     EXPECT_EQ(g_blackboard.walkStepsDone, c.pacesDone);
-    if (c.code == 24) EXPECT_EQ(g_blackboard.stepSync, 1);
+    if (c.code == 24) { EXPECT_EQ(g_blackboard.stepSync, 1); }
   }
 }
 

@@ -1,9 +1,9 @@
 // The elders scene: the apples from the row to the hand-over, the replayed carry with and
 // without a step length, the answer still and the elder of code 18.
-#include "lexicon/lexicon_state.h"
 #include "object_nature_test_support.h"
 #include "scenes/object_nature/object_nature_entries.h"
 #include "scenes/stick_poses.h"
+#include "state/lexicon_state.h"
 
 namespace kesu::scene_test {
 namespace {

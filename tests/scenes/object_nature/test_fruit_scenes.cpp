@@ -4,10 +4,10 @@
 #include <string>
 
 #include "common/console.h"
-#include "lexicon/lexicon_state.h"
 #include "object_nature_test_support.h"
 #include "platform/timing.h"
 #include "scenes/object_nature/object_nature_entries.h"
+#include "state/lexicon_state.h"
 
 namespace kesu::scene_test {
 namespace {
@@ -68,7 +68,7 @@ TEST_F(FruitScenes, MainClauseMembersTakeTheirPairRowAndAnswerMode) {
     c.scene();
     EXPECT_EQ(g_scripts.objectCursor, c.answers ? 0 : 1);
     EXPECT_EQ(budgetOf(c.id), c.answers ? 20 : 19);
-    if (c.answers) EXPECT_TRUE(screenEqualsAlone(fruits(c.glyph, {{300, 700}})));
+    if (c.answers) { EXPECT_TRUE(screenEqualsAlone(fruits(c.glyph, {{300, 700}}))); }
     g_blackboard.objectAnswerMode = 0;
   }
 }
@@ -253,7 +253,7 @@ TEST_F(FruitScenes, EmbeddedOrangesAndPearsEatAtTheirOwnPoints) {
     }));
     EXPECT_EQ(g_blackboard.eatFrameDrawn, 1);
     // The orange of 00330000 takes its object point and row from the fifth and sixth numbers.
-    if (c.scene == sceneOrange00330000) EXPECT_EQ(g_blackboard.fruitRowX, 600);
+    if (c.scene == sceneOrange00330000) { EXPECT_EQ(g_blackboard.fruitRowX, 600); }
   }
 }
 

@@ -1,9 +1,9 @@
 // Autumn and the falling apple, the trees, the fruit as subject and in the embedded predicate.
-#include "driver/sentence_state.h"
-#include "lexicon/lexicon_state.h"
 #include "object_nature_test_support.h"
 #include "scenes/object_nature/nature_drawing.h"
 #include "scenes/object_nature/object_nature_entries.h"
+#include "state/lexicon_state.h"
+#include "state/sentence_state.h"
 
 namespace kesu::scene_test {
 namespace {

@@ -4,15 +4,15 @@
 
 #include "../figures/figures_test_support.h"
 #include "common/console.h"
-#include "driver/collocation_state.h"
 #include "driver/hand_over.h"
 #include "driver/passage_preparation.h"
 #include "driver/sentence_loop.h"
-#include "driver/sentence_state.h"
-#include "lexicon/lexicon_state.h"
 #include "scenes/questions/buying_quantities.h"
 #include "scenes/questions/questions_entries.h"
 #include "scenes/questions/questions_state.h"
+#include "state/collocation_state.h"
+#include "state/lexicon_state.h"
+#include "state/sentence_state.h"
 
 namespace kesu::scene_test {
 namespace {
@@ -144,7 +144,7 @@ TEST_F(BuyingScenes, ApplesOfAnEarlierAnswerAndPears) {
 }
 
 TEST_F(BuyingScenes, ExampleEndToEnd) {
-  fs::copy(fs::path(KESU_SOURCE_DIR) / "examples/07-buying", dir_, fs::copy_options::recursive);
+  fs::copy(fs::path(KESU_SOURCE_DIR) / "examples/10-buying", dir_, fs::copy_options::recursive);
   ConsoleCapture capture;
   readPassage();
   ASSERT_TRUE(preparePassage());

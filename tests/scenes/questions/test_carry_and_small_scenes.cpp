@@ -7,9 +7,9 @@
 #include <cmath>
 
 #include "../figures/figures_test_support.h"
-#include "lexicon/lexicon_state.h"
 #include "platform/timing.h"
 #include "scenes/questions/questions_entries.h"
+#include "state/lexicon_state.h"
 
 namespace kesu::scene_test {
 namespace {

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "../figures/figures_test_support.h"
-#include "lexicon/lexicon_state.h"
 #include "scenes/figures/figures_entries.h"
 #include "scenes/questions/questions_entries.h"
+#include "state/lexicon_state.h"
 
 namespace kesu::scene_test {
 namespace {

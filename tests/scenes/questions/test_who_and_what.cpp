@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "../figures/figures_test_support.h"
-#include "driver/sentence_state.h"
-#include "lexicon/lexicon_state.h"
 #include "lexicon/tag_maps.h"
 #include "platform/timing.h"
 #include "scenes/figures/figures_entries.h"
 #include "scenes/questions/questions_entries.h"
+#include "state/lexicon_state.h"
+#include "state/sentence_state.h"
 
 namespace kesu::scene_test {
 namespace {

@@ -36,7 +36,7 @@ TEST_F(SubjectExample, HeWalksToTheAppleTakesItAndPutsItDown) {
 TEST_F(SubjectExample, TheThinkingHeStoopsWhereHeStands) {
   // 他拿 with 他 as the one who wants: the opening stoop at (260, 700), no walk (the object
   // figure at x 0 lies nearer than 320 px), the reach at his own place.
-  run("05-subject-thinking");
+  run("06-subject-thinking");
   EXPECT_EQ(g_blackboard.walkStepsDone, 0);
   EXPECT_EQ((HandPoint{g_blackboard.leftHandX, g_blackboard.leftHandY}), (HandPoint{233, 724}));
   EXPECT_EQ((HandPoint{g_blackboard.rightHandX, g_blackboard.rightHandY}), (HandPoint{296, 676}));

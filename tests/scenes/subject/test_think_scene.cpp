@@ -6,12 +6,12 @@
 #include <array>
 #include <string>
 
-#include "driver/sentence_state.h"
 #include "platform/screen.h"
 #include "platform/timing.h"
 #include "scenes/glyphs.h"
 #include "scenes/stick_poses.h"
 #include "scenes/subject/subject_state.h"
+#include "state/sentence_state.h"
 #include "subject_test_support.h"
 
 namespace kesu::scene_test {
@@ -147,7 +147,7 @@ TEST_F(ThinkScene, TakeRunInTurnWithTheObjectScene) {
     g_blackboard.stepSync = 1;  // the object scene acts
     EXPECT_TRUE(drawn[code] ? holdsOnly({after[code]}) : holdsOnly({})) << "after code " << code;
     const SceneBlackboard& b = g_blackboard;
-    if (code == 1) EXPECT_EQ(b.walkStepsDone, 5);
+    if (code == 1) { EXPECT_EQ(b.walkStepsDone, 5); }
     if (code == 5) {
       EXPECT_EQ((HandPoint{b.leftHandX, b.leftHandY}), (HandPoint{792, 727}));
       EXPECT_EQ((HandPoint{b.rightHandX, b.rightHandY}), (HandPoint{820, 704}));

@@ -7,12 +7,12 @@
 #include <string>
 
 #include "common/console.h"
-#include "lexicon/lexicon_state.h"
 #include "platform/process.h"
 #include "platform/timing.h"
 #include "scenes/three_d/ball_scenes.h"
 #include "scenes/three_d/origin_trace.h"
 #include "scenes/three_d/three_d_entries.h"
+#include "state/lexicon_state.h"
 #include "three_d_test_support.h"
 
 namespace kesu::scene_test {

@@ -321,9 +321,9 @@ TEST_F(ObjectScenes, MarkerScenesPlayTheirCodes) {
       ConsoleCapture console;
       c.scene();
       EXPECT_EQ(g_blackboard.stepSync, c.syncAfter[i]);
-      if (c.signatureAfter[i] == 1) EXPECT_TRUE(poseSignatureMatches(PoseRequest::WholeBodyRoutine));
-      if (c.signatureAfter[i] == 0) EXPECT_EQ(g_blackboard.pose.active + g_blackboard.pose.kind + g_blackboard.pose.codes[19], 0);
-      if (c.signatureAfter[i] == -1) EXPECT_EQ(g_blackboard.pose.kind, 0);
+      if (c.signatureAfter[i] == 1) { EXPECT_TRUE(poseSignatureMatches(PoseRequest::WholeBodyRoutine)); }
+      if (c.signatureAfter[i] == 0) { EXPECT_EQ(g_blackboard.pose.active + g_blackboard.pose.kind + g_blackboard.pose.codes[19], 0); }
+      if (c.signatureAfter[i] == -1) { EXPECT_EQ(g_blackboard.pose.kind, 0); }
       GLint viewport[4] = {};
       if (currentGlContext() != GlContextHandle::Null) glGetIntegerv(GL_VIEWPORT, viewport);
       EXPECT_EQ(viewport[2] == 1200, c.glSetUp[i]);

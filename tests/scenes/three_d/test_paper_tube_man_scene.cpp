@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "common/console.h"
-#include "lexicon/lexicon_state.h"
 #include "platform/timing.h"
 #include "scenes/hand_points.h"
 #include "scenes/three_d/origin_trace.h"
 #include "scenes/three_d/paper_tube_man_scene.h"
 #include "scenes/three_d/three_d_entries.h"
 #include "scenes/three_d/three_d_state.h"
+#include "state/lexicon_state.h"
 #include "three_d_test_support.h"
 
 namespace kesu::scene_test {
@@ -268,9 +268,9 @@ TEST_F(TubeScene, HandshakeCodesInAndOut) {
     EXPECT_EQ(b.receiverReady, c.receiverAfter);
     EXPECT_EQ(b.fruitReady, c.fruitAfter);
     EXPECT_EQ(b.objectSync, c.objectSyncReset ? 0 : 7);
-    if (c.code == 9) EXPECT_EQ(b.carryWalkTo, c.sync == 1 ? 11 : 0);
-    if (c.code == 13) EXPECT_EQ(b.leftHandX, 412);
-    if (c.code == 63) EXPECT_EQ(b.leftHandX, 1);
+    if (c.code == 9) { EXPECT_EQ(b.carryWalkTo, c.sync == 1 ? 11 : 0); }
+    if (c.code == 13) { EXPECT_EQ(b.leftHandX, 412); }
+    if (c.code == 63) { EXPECT_EQ(b.leftHandX, 1); }
     EXPECT_EQ(g_scripts.subjectCursor, 1);
   }
   EXPECT_EQ(budget(), 20 - static_cast<int>(std::size(cases)));
@@ -517,8 +517,8 @@ TEST_F(TubePoses, TakeStepsWaitForTheObjectsTurn) {
     play(code);
     EXPECT_TRUE(poses.empty());
     EXPECT_EQ(g_blackboard.actionCount - before, 1);  // every take step counts when it acts
-    if (code == 3) EXPECT_NE(console.bytes().find("====k0x 3======0"), std::string::npos);
-    if (code == 4) EXPECT_NE(console.bytes().find("=====pX0 3====="), std::string::npos);
+    if (code == 3) { EXPECT_NE(console.bytes().find("====k0x 3======0"), std::string::npos); }
+    if (code == 4) { EXPECT_NE(console.bytes().find("=====pX0 3====="), std::string::npos); }
   }
   const std::size_t counts[] = {1, 1, 1, 2, 2};
   int i = 0;
@@ -530,7 +530,7 @@ TEST_F(TubePoses, TakeStepsWaitForTheObjectsTurn) {
     play(code);
     EXPECT_EQ(poses.size(), counts[i++]);
     EXPECT_EQ(g_blackboard.stepSync, 0);
-    if (code >= 5) EXPECT_EQ(g_blackboard.objectSync, 0);
+    if (code >= 5) { EXPECT_EQ(g_blackboard.objectSync, 0); }
   }
   // With the budget spent only 3 and 7 count.
   budget() = 0;
@@ -591,8 +591,8 @@ TEST_F(TubeRoads, ThePaperTubeManTakesTheSmallBall) {
     const bool objectsTurn = index >= 6;  // the man has handed the turn back
     EXPECT_EQ(round(sceneSmallBall00300000), drawn[index - 1]);
     EXPECT_EQ(g_blackboard.stepSync, 1) << "the ball takes its turn";
-    if (index == 6) EXPECT_NE(console.bytes().find("jjjjjjjjjjjjjjjj----pX0"), std::string::npos);
-    if (objectsTurn) EXPECT_GE(paceRecord().totalCount - before.totalCount, 180000000u) << "a ball at the hand";
+    if (index == 6) { EXPECT_NE(console.bytes().find("jjjjjjjjjjjjjjjj----pX0"), std::string::npos); }
+    if (objectsTurn) { EXPECT_GE(paceRecord().totalCount - before.totalCount, 180000000u) << "a ball at the hand"; }
   }
   // The hand point of the rise: the right wrist beside the standing point after the walk.
   const Point3 s = tubeStandingPoint({g_blackboard.posX0, g_blackboard.posY0, g_blackboard.posZ0}, g_threeDScenes.walk);

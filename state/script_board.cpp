@@ -1,4 +1,4 @@
-#include "lexicon/script_board.h"
+#include "state/script_board.h"
 
 namespace kesu {
 

@@ -1,4 +1,4 @@
-#include "media/media_state.h"
+#include "scenes/media/media_state.h"
 
 namespace kesu {
 

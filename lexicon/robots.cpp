@@ -1,15 +1,14 @@
-#include "lexicon/lexicon_state.h"
-
+// The robots' behaviours. The robot objects live in the lexicon's record (state/); what they
+// do reads and cancels the sentence's acting, so it is written here, above the scenes.
 #include <string_view>
 
 #include "common/console.h"
-#include "driver/sentence_state.h"
-#include "lexicon/script_board.h"
 #include "scenes/blackboard.h"
+#include "state/lexicon_state.h"
+#include "state/script_board.h"
+#include "state/sentence_state.h"
 
 namespace kesu {
-
-LexiconState g_lexicon;
 
 机器人::机器人() : behaviours("机器人") {
   behaviours.add("机器人::非法行为", &机器人::非法行为);
@@ -45,23 +44,6 @@ void 机器人::非法行为() {
 void 机器人::行为法人() {
   consoleWriteLine("call 人类A::s0300000rr");
   consoleFlush();
-}
-
-void LexiconState::reset() {
-  numeralValue = showQuantityQuestion = itemPrice = moneyAmount = itemCount = 0;
-  howManyPronounAsked = 0;
-  countActions = timeActions = slowFrameCount = andConjunction = 0;
-  clause1Mark.clear();
-  clause2Mark.clear();
-  clause3Mark.clear();
-  clause1MarkLevel = clause2MarkLevel = clause3MarkLevel = 0;
-  clause1MarkClause = clause2MarkClause = clause3MarkClause = 0;
-  predicateObjectActionCode = predicateComplementActionCode = adverbialPredicateActionCode = 0;
-  quantityA = quantityB = quantityC = 0;
-  hitCount = complementVerdict = namedPersonIndex = 0;
-  robotA.data.fill(0);
-  robotB.data.fill(0);
-  robotB.mark = 0;
 }
 
 }  // namespace kesu

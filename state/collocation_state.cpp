@@ -1,4 +1,4 @@
-#include "driver/collocation_state.h"
+#include "state/collocation_state.h"
 
 namespace kesu {
 

@@ -1,4 +1,4 @@
-#include "media/media_scenes.h"
+#include "scenes/media/media_scenes.h"
 
 #include <cstring>
 #include <initializer_list>
@@ -9,8 +9,6 @@
 #include "common/main_window.h"
 #include "common/shared_objects.h"
 #include "common/speech.h"
-#include "lexicon/lexicon_state.h"
-#include "media/media_entries.h"
 #include "platform/gdi.h"
 #include "platform/opengl.h"
 #include "platform/process.h"
@@ -19,10 +17,12 @@
 #include "scenes/blackboard.h"
 #include "scenes/gl_scene.h"
 #include "scenes/gl_shapes.h"
+#include "scenes/media/media_entries.h"
 #include "scenes/pose_signature.h"
 #include "scenes/scene_numeric.h"
 #include "scenes/scene_step.h"
 #include "scenes/three_d/origin_trace.h"
+#include "state/lexicon_state.h"
 
 namespace kesu {
 

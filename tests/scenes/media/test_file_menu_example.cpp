@@ -19,7 +19,7 @@ namespace {
 using FileMenuExample = SceneTest;
 
 TEST_F(FileMenuExample, TypedThreeOpensTheDocumentAndTheRunEnds) {
-  fs::copy(fs::path(KESU_SOURCE_DIR) / "examples/11-file-menu", dir_, fs::copy_options::recursive);
+  fs::copy(fs::path(KESU_SOURCE_DIR) / "examples/15-file-menu", dir_, fs::copy_options::recursive);
   g_mainInput.reset();
   g_processSink.recording = true;
   setUpWindows();

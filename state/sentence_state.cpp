@@ -1,4 +1,4 @@
-#include "driver/sentence_state.h"
+#include "state/sentence_state.h"
 
 #include <utility>
 

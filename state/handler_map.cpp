@@ -1,4 +1,4 @@
-#include "lexicon/handler_map.h"
+#include "state/handler_map.h"
 
 #include "common/console.h"
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "lexicon/handler_map.h"
+#include "state/handler_map.h"
 
 namespace kesu {
 

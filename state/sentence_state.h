@@ -1,4 +1,4 @@
-// The driver's state records: the per-sentence analysis `g_sentence` (word slots, code
+// The run's sentence records: the per-sentence analysis `g_sentence` (word slots, code
 // digits, component lists, error totals, answer values) and the per-run record `g_run`
 // (the prepared passage, the sentence counts and the loop position).
 //
