@@ -1,8 +1,8 @@
 // A GL scene call against the floor of what any GL picture costs, in a warm process and as
-// the first GL work of a fresh process; and whole sentences end to end: the 11-file-menu
+// the first GL work of a fresh process; and whole sentences end to end: the 15-file-menu
 // sample (42 GL scene calls) beside a 2-D sample, each run by the program itself.
 //
-// - GL scene call: one step of the file scene as the 11-file-menu sentence plays it (scene
+// - GL scene call: one step of the file scene as the 15-file-menu sentence plays it (scene
 //   window, rendering context made current, the object point read back from the depth
 //   buffer, the 3-D view set up, the step's end that copies the frame onto the screen).
 // - Floor: one full-screen clear and picture (a triangle) in a context kept current, swapped
@@ -10,7 +10,7 @@
 // The fresh-process cases run "kesu_bench --child NAME", which does the one call and prints
 // its milliseconds; the minor page faults of the whole child are reported beside it.
 //
-// Goals: a warm GL scene call at most 2 x the floor; the 11-file-menu sentence under 60,000
+// Goals: a warm GL scene call at most 2 x the floor; the 15-file-menu sentence under 60,000
 // minor page faults and at most 3 x the time of the 2-D sample.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -31,11 +31,11 @@
 #include "bench/bench_scene_drive.h"
 #include "common/settings.h"
 #include "common/shared_objects.h"
-#include "lexicon/script_board.h"
-#include "media/media_entries.h"
 #include "platform/platform.h"
 #include "scenes/blackboard.h"
 #include "scenes/family_state.h"
+#include "scenes/media/media_entries.h"
+#include "state/script_board.h"
 
 extern char** environ;
 
@@ -178,7 +178,7 @@ BENCHMARK(BM_GlSceneCallFloorFreshProcess)->UseManualTime()->Unit(benchmark::kMi
 // pacing, no speech, no window, ending after the last sentence). Pairs of runs alternate the
 // two samples, so that both meet the same load of the machine.
 void BM_SampleEndToEnd(benchmark::State& state) {
-  const char* samples[] = {"11-file-menu", "01-apple"};
+  const char* samples[] = {"15-file-menu", "01-apple"};
   std::vector<double> ms[2], faults[2];
   for (auto _ : state) {
     for (int i = 0; i < 2; ++i) {

@@ -10,10 +10,10 @@
 
 #include "common/settings.h"
 #include "common/shared_objects.h"
-#include "lexicon/script_board.h"
 #include "platform/platform.h"
 #include "scenes/blackboard.h"
 #include "scenes/family_state.h"
+#include "state/script_board.h"
 
 namespace kesu::bench {
 
