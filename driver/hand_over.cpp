@@ -149,20 +149,20 @@ void announceHandOverWait() {
                file.substr(file.rfind('/') + 1).c_str(), missing ? " (the directory does not exist yet)" : "");
 }
 
-// While the wait sleeps, the thread asks the scheduler for a short time slice. On a machine
-// whose processors are all busy, a thread that wakes otherwise often waits until the running
-// task's slice is used up (some 3 ms with eight processors) before it runs: hand-overs took
-// 3-6 ms from the front end's write to the passage being opened, unless the wake found an
-// idle processor. A waking thread whose slice is shorter than the running task's takes the
-// processor at once (kernels from 6.12 on; older ones ignore the request). 1 ms is well
-// above what the wait does once awake (under 0.1 ms), so it is not cut off midway. The share
-// of processor time a thread gets does not depend on its slice, and the run goes on with the
-// slice it had: policy, nice value and slice are put back as they were when the wait ends.
+// While the wait sleeps, the thread asks the scheduler for a short time slice (kWaitSliceNs).
+// On a machine whose processors are all busy, a thread that wakes otherwise often waits until
+// the running task's slice is used up (some 3 ms with eight processors) before it runs:
+// hand-overs took 3-6 ms from the front end's write to the passage being opened, unless the
+// wake found an idle processor. A waking thread whose slice is shorter than the running
+// task's takes the processor at once (kernels from 6.12 on; older ones ignore the request).
+// 1 ms is well above what the wait does once awake (under 0.1 ms), so it is not cut off
+// midway. The share of processor time a thread gets does not depend on its slice, and the run
+// goes on with the slice it had: policy, nice value and slice are put back when the wait ends.
 class ShortSliceWhileWaiting {
  public:
   ShortSliceWhileWaiting() {
     if (::syscall(SYS_sched_getattr, 0, &saved_, sizeof saved_, 0) != 0 || saved_.policy != kPolicyOther) return;
-    SchedulingAttributes shortSlice = saved_;
+    ThreadScheduling shortSlice = saved_;
     shortSlice.flags &= kFlagResetOnFork;
     shortSlice.runtimeNs = kWaitSliceNs;
     active_ = ::syscall(SYS_sched_setattr, 0, &shortSlice, 0) == 0;
@@ -176,24 +176,10 @@ class ShortSliceWhileWaiting {
   ShortSliceWhileWaiting& operator=(const ShortSliceWhileWaiting&) = delete;
 
  private:
-  // The kernel's scheduling attributes (struct sched_attr, first version).
-  struct SchedulingAttributes {
-    std::uint32_t size = sizeof(SchedulingAttributes);
-    std::uint32_t policy = 0;
-    std::uint64_t flags = 0;
-    std::int32_t nice = 0;
-    std::uint32_t priority = 0;
-    std::uint64_t runtimeNs = 0;  // for the normal policy: the time slice asked for (0: the default)
-    std::uint64_t deadlineNs = 0;
-    std::uint64_t periodNs = 0;
-    std::uint32_t utilMin = 0;
-    std::uint32_t utilMax = 0;
-  };
   static constexpr std::uint32_t kPolicyOther = 0;
   static constexpr std::uint64_t kFlagResetOnFork = 0x01;
-  static constexpr std::uint64_t kWaitSliceNs = 1'000'000;
 
-  SchedulingAttributes saved_;
+  ThreadScheduling saved_;
   bool active_ = false;
 };
 

@@ -97,20 +97,8 @@ TEST_F(HandOverFiles, WaitWithoutWatchingLooksAgainAndAgain) {
   EXPECT_EQ(waiter.wait_for(5s), std::future_status::ready);
 }
 
-// The kernel's scheduling attributes of a thread (struct sched_attr, first version).
-struct SchedulingAttributes {
-  std::uint32_t size = sizeof(SchedulingAttributes);
-  std::uint32_t policy = 0;
-  std::uint64_t flags = 0;
-  std::int32_t nice = 0;
-  std::uint32_t priority = 0;
-  std::uint64_t runtimeNs = 0;
-  std::uint64_t deadlineNs = 0, periodNs = 0;
-  std::uint32_t utilMin = 0, utilMax = 0;
-};
-
-SchedulingAttributes schedulingOf(pid_t thread) {
-  SchedulingAttributes a;
+ThreadScheduling schedulingOf(pid_t thread) {
+  ThreadScheduling a;
   EXPECT_EQ(::syscall(SYS_sched_getattr, thread, &a, sizeof a, 0), 0);
   return a;
 }
@@ -120,7 +108,7 @@ SchedulingAttributes schedulingOf(pid_t thread) {
 TEST_F(HandOverFiles, WaitAsksForAShortSliceAndPutsTheThreadsSchedulingBack) {
   write(kSignalName, "1");
   std::atomic<pid_t> thread{0};
-  SchedulingAttributes before, after;
+  ThreadScheduling before, after;
   std::thread waiter([&] {
     ::setpriority(PRIO_PROCESS, 0, 3);  // this thread only: a nice value the wait must keep
     before = schedulingOf(0);
@@ -130,13 +118,13 @@ TEST_F(HandOverFiles, WaitAsksForAShortSliceAndPutsTheThreadsSchedulingBack) {
   });
   while (thread == 0) std::this_thread::sleep_for(1ms);
   std::this_thread::sleep_for(50ms);
-  const SchedulingAttributes waiting = schedulingOf(thread);
+  const ThreadScheduling waiting = schedulingOf(thread);
   write(kSignalName, "2");
   waiter.join();
   EXPECT_EQ(before.nice, 3);
   EXPECT_EQ(waiting.nice, 3);
   if (before.runtimeNs != 0) {
-    EXPECT_EQ(waiting.runtimeNs, 1'000'000u) << "1 ms while waiting";
+    EXPECT_EQ(waiting.runtimeNs, kWaitSliceNs);
   }
   EXPECT_EQ(after.policy, before.policy);
   EXPECT_EQ(after.nice, before.nice);
