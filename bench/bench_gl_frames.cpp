@@ -2,10 +2,12 @@
 // over the same pixels, and --frames files.
 //
 // Goals: a 1,000-picture spin step under 100 ms; a 300-picture step under 60 ms; a long
-// 1-px XOR line at least half the rate of a plain loop XORing the same pixels; a 10-px line
+// 1-px XOR line at least half the rate of a plain loop XORing the same pixels, at every
+// angle (BM_XorLineVsPlainLoop times both in turn and gives the ratio); a 10-px line
 // at least half the rate of a plain loop XOR-filling the same rows' spans; a changed frame
 // file under 80 ms.
 #include <benchmark/benchmark.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -185,6 +187,60 @@ void strokeArgs(benchmark::internal::Benchmark* b) {
 }
 BENCHMARK(BM_XorLine)->Apply(strokeArgs)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_XorLinePlainLoop)->Apply(strokeArgs)->Unit(benchmark::kMicrosecond);
+
+// A 1-px XOR line and the plain loop over its pixels, timed in turn within each iteration so
+// that both meet the same load of the machine: the time is the line's, and rate_vs_plain_loop
+// is the line's rate over the loop's (1 = as fast as the loop; goal at least 0.5).
+void BM_XorLineVsPlainLoop(benchmark::State& state) {
+  StrokeBench s;
+  const Segment l = longLine(static_cast<int>(state.range(0)));
+  const StrokePixels px = strokePixels(s, l, 1);
+  std::vector<std::uint32_t> screen(static_cast<std::size_t>(kScreenWidth) * kScreenHeight, 0);
+  selectPen(s.dc, createPen(PenStyle::Solid, 1, rgb(255, 0, 0)));
+  setRasterOp(s.dc, kRopXorPen);
+  constexpr int kRounds = 20;
+  const auto seconds = [] {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+  };
+  double lineSeconds = 0, loopSeconds = 0;
+  for (auto _ : state) {
+    const double t0 = seconds();
+    for (int i = 0; i < kRounds; ++i) {
+      moveTo(s.dc, l.x1, l.y1);
+      lineTo(s.dc, l.x2, l.y2);
+      benchmark::ClobberMemory();
+    }
+    const double t1 = seconds();
+    for (int i = 0; i < kRounds; ++i) {
+      for (std::uint32_t o : px.offsets) screen[o] ^= 0x00FF0000u;
+      benchmark::ClobberMemory();
+    }
+    const double t2 = seconds();
+    lineSeconds += t1 - t0;
+    loopSeconds += t2 - t1;
+    state.SetIterationTime((t1 - t0) / kRounds);
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * px.offsets.size()));
+  state.counters["rate_vs_plain_loop"] = loopSeconds / lineSeconds;
+}
+BENCHMARK(BM_XorLineVsPlainLoop)
+    ->Arg(0)
+    ->Arg(5)
+    ->Arg(7)
+    ->Arg(10)
+    ->Arg(13)
+    ->Arg(15)
+    ->Arg(20)
+    ->Arg(30)
+    ->Arg(45)
+    ->Arg(60)
+    ->Arg(80)
+    ->Arg(90)
+    ->Arg(135)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // --- --frames files ---
 

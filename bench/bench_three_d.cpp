@@ -4,12 +4,8 @@
 //
 // Goals: the spin step under 100 ms; each paper-tube man step under 60 ms.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
-#include <string>
-
+#include "bench/bench_scene_drive.h"
 #include "common/settings.h"
 #include "common/shared_objects.h"
 #include "platform/platform.h"
@@ -22,26 +18,6 @@ namespace {
 
 using namespace kesu;
 
-// A drive d: whose position files give the scenes' default points, and a fresh platform.
-struct ThreeDBench {
-  std::filesystem::path dir;
-  ThreeDBench() {
-    dir = std::filesystem::temp_directory_path() / ("kesu_bench_three_d_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    std::ofstream(dir / std::u8string(u8"图形主位置.txt"), std::ios::binary) << "0,0,";
-    std::ofstream(dir / std::u8string(u8"图形宾位置.txt"), std::ios::binary) << "0,0,";
-    g_settings.driveD = dir.string();
-    resetPlatform();
-    g_shared.reset();
-    g_blackboard.reset();
-    g_scripts.reset();
-    resetSceneFamilies();
-  }
-  ~ThreeDBench() {
-    resetPlatform();
-    std::filesystem::remove_all(dir);
-  }
-};
 
 // One step of `code` of the scene `scene` playing `script`, its budget and cursor renewed.
 void playStep(void (*scene)(), SceneId id, ActionScript ScriptBoard::*script, std::int32_t ScriptBoard::*cursor,
@@ -53,7 +29,7 @@ void playStep(void (*scene)(), SceneId id, ActionScript ScriptBoard::*script, st
 }
 
 void BM_DiscSpinStep(benchmark::State& state) {
-  ThreeDBench bench;
+  kesu::bench::SceneDrive bench("three_d");
   for (auto _ : state)
     playStep(sceneDisc00300000, SceneId::sceneDisc00300000, &ScriptBoard::objectScript, &ScriptBoard::objectCursor,
              65);
@@ -61,7 +37,7 @@ void BM_DiscSpinStep(benchmark::State& state) {
 BENCHMARK(BM_DiscSpinStep)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void paperTubeManStep(benchmark::State& state, std::int32_t code) {
-  ThreeDBench bench;
+  kesu::bench::SceneDrive bench("three_d");
   playStep(sceneSmallBall00300000, SceneId::sceneSmallBall00300000, &ScriptBoard::objectScript,
            &ScriptBoard::objectCursor, 19);  // the default ball's object point
   for (auto _ : state)

@@ -3,6 +3,7 @@
 #include <poll.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -83,7 +84,7 @@ class DirectoryWatch {
       return;
     }
     pollfd p{fd, POLLIN, 0};
-    if (::poll(&p, 1, kSignalSafetyLookMs) > 0) drain();
+    if (::poll(&p, 1, presentationOpen() ? kSignalShownLookMs : kSignalSafetyLookMs) > 0) drain();
   }
 
  private:
@@ -147,6 +148,40 @@ void announceHandOverWait() {
   std::fprintf(stderr, "kesu: waiting in %s for the front end's signal 2 in %s%s\n", directory.c_str(),
                file.substr(file.rfind('/') + 1).c_str(), missing ? " (the directory does not exist yet)" : "");
 }
+
+// While the wait sleeps, the thread asks the scheduler for a short time slice (kWaitSliceNs).
+// On a machine whose processors are all busy, a thread that wakes otherwise often waits until
+// the running task's slice is used up (some 3 ms with eight processors) before it runs:
+// hand-overs took 3-6 ms from the front end's write to the passage being opened, unless the
+// wake found an idle processor. A waking thread whose slice is shorter than the running
+// task's takes the processor at once (kernels from 6.12 on; older ones ignore the request).
+// 1 ms is well above what the wait does once awake (under 0.1 ms), so it is not cut off
+// midway. The share of processor time a thread gets does not depend on its slice, and the run
+// goes on with the slice it had: policy, nice value and slice are put back when the wait ends.
+class ShortSliceWhileWaiting {
+ public:
+  ShortSliceWhileWaiting() {
+    if (::syscall(SYS_sched_getattr, 0, &saved_, sizeof saved_, 0) != 0 || saved_.policy != kPolicyOther) return;
+    ThreadScheduling shortSlice = saved_;
+    shortSlice.flags &= kFlagResetOnFork;
+    shortSlice.runtimeNs = kWaitSliceNs;
+    active_ = ::syscall(SYS_sched_setattr, 0, &shortSlice, 0) == 0;
+  }
+  ~ShortSliceWhileWaiting() {
+    if (!active_) return;
+    saved_.flags &= kFlagResetOnFork;
+    ::syscall(SYS_sched_setattr, 0, &saved_, 0);
+  }
+  ShortSliceWhileWaiting(const ShortSliceWhileWaiting&) = delete;
+  ShortSliceWhileWaiting& operator=(const ShortSliceWhileWaiting&) = delete;
+
+ private:
+  static constexpr std::uint32_t kPolicyOther = 0;
+  static constexpr std::uint64_t kFlagResetOnFork = 0x01;
+
+  ThreadScheduling saved_;
+  bool active_ = false;
+};
 
 long long monotonicMs() {
   timespec t{};
@@ -214,12 +249,13 @@ void waitForSignal(bool watchDirectory) {
   run.signalPath = g_settings.paths.replySignal;
   const std::string file = hostPath(run.signalPath);
   DirectoryWatch watch(directoryOf(file), watchDirectory);
+  const ShortSliceWhileWaiting shortSlice;
   int signal = 0;
   bool reported = false;
   // Without the watch the file is looked at every few milliseconds: a stat tells whether it
   // changed, and only then is it opened and read. A write that leaves size and time stamps as
   // they were (two writes within one tick of the file clock) is still seen by the full look
-  // every kSignalSafetyLookMs.
+  // every kSignalFallbackFullLookMs.
   FileStamp seen;
   long long nextFullLook = 0;
   for (;;) {
@@ -233,7 +269,7 @@ void waitForSignal(bool watchDirectory) {
         keepPresentationAlive();
         continue;
       }
-      nextFullLook = at + kSignalSafetyLookMs;
+      nextFullLook = at + kSignalFallbackFullLookMs;
     }
     int value = 0;
     if (readSignalValue(value)) {

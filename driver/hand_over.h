@@ -3,6 +3,7 @@
 // the system waits for that, reads both texts and writes "0" back into the signal file.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -20,12 +21,33 @@ bool readSignalValue(int& value);
 
 // The wait watches the drive directory with inotify and looks at the signal file whenever
 // something there changes, so a write is noticed at once. It also looks every
-// kSignalSafetyLookMs, in case a change goes unreported. Where inotify cannot be used at all,
-// it stats the file every kSignalFallbackPollMs and reads it only when the stat shows a
-// change (and every kSignalSafetyLookMs): well under 1 % of a processor, and a write noticed
-// within a few milliseconds.
-inline constexpr int kSignalSafetyLookMs = 250;
+// kSignalSafetyLookMs, in case a change goes unreported (every kSignalShownLookMs while the
+// presentation window is shown, whose input is handled at each look). Where inotify cannot
+// be used at all, it stats the file every kSignalFallbackPollMs and reads it only when the
+// stat shows a change (and every kSignalFallbackFullLookMs): well under 1 % of a processor,
+// and a write noticed within a few milliseconds.
+inline constexpr int kSignalSafetyLookMs = 1000;
+inline constexpr int kSignalShownLookMs = 250;
 inline constexpr int kSignalFallbackPollMs = 10;
+inline constexpr int kSignalFallbackFullLookMs = 250;
+
+// The scheduling attributes of a thread as the kernel's sched_getattr and sched_setattr take
+// them (struct sched_attr, first version). While it sleeps, the wait asks for a time slice of
+// kWaitSliceNs, so that it runs as soon as it wakes even when every processor is busy, and
+// puts the thread's attributes back when it ends.
+struct ThreadScheduling {
+  std::uint32_t size = sizeof(ThreadScheduling);
+  std::uint32_t policy = 0;
+  std::uint64_t flags = 0;
+  std::int32_t nice = 0;
+  std::uint32_t priority = 0;
+  std::uint64_t runtimeNs = 0;  // for the normal policy: the time slice asked for (0: the default)
+  std::uint64_t deadlineNs = 0;
+  std::uint64_t periodNs = 0;
+  std::uint32_t utilMin = 0;
+  std::uint32_t utilMax = 0;
+};
+inline constexpr std::uint64_t kWaitSliceNs = 1'000'000;
 
 // The inotify instance of the wait, kept from one wait to the next (closing one waits for a
 // kernel grace period, some 20 ms, which would delay the end of every wait).

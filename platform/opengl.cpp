@@ -2,7 +2,9 @@
 // window's size; swapBuffers finishes the frame (OSMesa copies it into that buffer) and
 // leaves it pending; the screen receives it only when the screen is next needed. Whole
 // pictures wait as recipes (routine + captured GL state) until their pixels are needed.
+#define GL_GLEXT_PROTOTYPES 1  // glProvokingVertex, for setting a reused context back
 #include <GL/osmesa.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -159,6 +161,197 @@ void rasterizePictures(GlContextRecord& r) {
   g_platform.anyPendingFrame = true;
 }
 
+// --- Reuse of released contexts ---
+//
+// A new OSMesa context costs far more than drawing one picture: its colour and depth buffers
+// are allocated and cleared (some 60 MB at full screen, each page faulted in afresh) and its
+// drawing code is compiled again. So a released context is kept, with its frame buffer, and
+// the next context takes it over after its GL state has been set back to exactly that of a
+// fresh context:
+// - Each context, right after its first make-current (default state, viewport and scissor box
+//   equal to the window, depth cleared to 0.0), saves that state at the bottom of its
+//   attribute stacks: glPushAttrib(GL_ALL_ATTRIB_BITS) and glPushClientAttrib(all). Popping
+//   down to that entry sets every attribute group back; the entry is then saved again. So
+//   the attribute stacks of every context read one level deep.
+// - What the attribute stacks do not hold is set back by hand: the matrix stacks, the
+//   viewport and scissor box (the window may have another size now), the pixel and
+//   evaluator maps, a few values the library's stacks skip (fog coordinate source, mipmap
+//   hint, colour sum, provoking vertex), the error flag, the colour buffer (0, 0, 0, 0) and
+//   the depth buffer (0.0).
+// - What cannot be set back makes the released context unfit: texture objects and display
+//   lists (a fresh context hands out names from 1 upward, a reused one would go on counting),
+//   an image in a default texture, selection or feedback mode, or attribute stacks popped
+//   below the saved entry. Such a context is destroyed and a new one made in its place.
+OSMesaContext newOsmesaContext() { return OSMesaCreateContextExt(OSMESA_BGRA, 16, 0, 0, nullptr); }
+
+// Names probed for texture objects and display lists. A fresh context hands out names from 1
+// upward, so a context that created any holds the low ones.
+constexpr GLuint kProbedNames = 64;
+
+void clearGlErrors() {
+  for (int i = 0; i < 32 && glGetError() != GL_NO_ERROR; ++i) {
+  }
+}
+
+GLint glInteger(GLenum name) {
+  GLint v = 0;
+  glGetIntegerv(name, &v);
+  return v;
+}
+
+// Whether the current context holds nothing that setting its state back cannot undo.
+bool canStartAfresh() {
+  if (glInteger(GL_RENDER_MODE) != GL_RENDER || glInteger(GL_SELECTION_BUFFER_SIZE) != 0 ||
+      glInteger(GL_FEEDBACK_BUFFER_SIZE) != 0)
+    return false;
+  if (glInteger(GL_ATTRIB_STACK_DEPTH) < 1 || glInteger(GL_CLIENT_ATTRIB_STACK_DEPTH) < 1) return false;
+  clearGlErrors();
+  for (GLuint name = 1; name <= kProbedNames; ++name) {
+    if (glIsList(name)) return false;
+    // True (and no error) for any texture object, even one generated and never bound, for
+    // which glIsTexture is false.
+    GLboolean resident = GL_FALSE;
+    if (glAreTexturesResident(1, &name, &resident) == GL_TRUE || glGetError() == GL_NO_ERROR) return false;
+  }
+  // Texture bindings of every fixed-function unit, and the images of the default textures.
+  constexpr GLenum kBindings[] = {GL_TEXTURE_BINDING_1D, GL_TEXTURE_BINDING_2D, GL_TEXTURE_BINDING_3D,
+                                  GL_TEXTURE_BINDING_CUBE_MAP};
+  const GLint units = glInteger(GL_MAX_TEXTURE_UNITS);
+  for (GLint unit = 0; unit < units; ++unit) {
+    glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
+    for (GLenum binding : kBindings)
+      if (glInteger(binding) != 0) return false;
+  }
+  glActiveTexture(GL_TEXTURE0);
+  constexpr GLenum kDefaultImages[] = {GL_TEXTURE_1D, GL_TEXTURE_2D, GL_TEXTURE_3D, GL_TEXTURE_CUBE_MAP_POSITIVE_X,
+                                       GL_TEXTURE_CUBE_MAP_NEGATIVE_X, GL_TEXTURE_CUBE_MAP_POSITIVE_Y,
+                                       GL_TEXTURE_CUBE_MAP_NEGATIVE_Y, GL_TEXTURE_CUBE_MAP_POSITIVE_Z,
+                                       GL_TEXTURE_CUBE_MAP_NEGATIVE_Z};
+  for (GLenum image : kDefaultImages) {
+    GLint width = 0;
+    glGetTexLevelParameteriv(image, 0, GL_TEXTURE_WIDTH, &width);
+    if (width != 0) return false;
+  }
+  return glGetError() == GL_NO_ERROR;
+}
+
+// The state kept at the bottom of the attribute stacks of the current context: see above.
+void saveFreshState() {
+  glPushAttrib(GL_ALL_ATTRIB_BITS);
+  glPushClientAttrib(GL_CLIENT_ALL_ATTRIB_BITS);
+}
+
+// Sets the current context, taken over from a released one, back to the state of a fresh
+// context for a `width` x `height` window. False when something cannot be set back.
+bool restoreFreshState(int width, int height) {
+  if (!canStartAfresh()) return false;
+  // Every matrix stack back to one identity matrix.
+  const auto resetStack = [](GLenum mode, GLenum depthName) {
+    glMatrixMode(mode);
+    for (GLint depth = glInteger(depthName); depth > 1; --depth) glPopMatrix();
+    glLoadIdentity();
+  };
+  resetStack(GL_MODELVIEW, GL_MODELVIEW_STACK_DEPTH);
+  resetStack(GL_PROJECTION, GL_PROJECTION_STACK_DEPTH);
+  const GLint coordinateUnits = glInteger(GL_MAX_TEXTURE_COORDS);
+  for (GLint unit = 0; unit < coordinateUnits; ++unit) {
+    glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
+    resetStack(GL_TEXTURE, GL_TEXTURE_STACK_DEPTH);
+  }
+  // The library keeps the current colour, texture coordinates etc. a second time, for the
+  // vertices it gathers, and may copy that copy back over the values the attribute stacks
+  // restore. An empty drawing makes it hand over and forget its copy first.
+  glBegin(GL_POINTS);
+  glEnd();
+  // Every attribute group back to the saved fresh state (matrix mode and active unit too).
+  for (GLint depth = glInteger(GL_ATTRIB_STACK_DEPTH); depth > 0; --depth) glPopAttrib();
+  for (GLint depth = glInteger(GL_CLIENT_ATTRIB_STACK_DEPTH); depth > 0; --depth) glPopClientAttrib();
+  // State the library's attribute stacks leave as it is, back to its first value.
+  glFogi(GL_FOG_COORD_SRC, GL_FRAGMENT_DEPTH);
+  glHint(GL_GENERATE_MIPMAP_HINT, GL_DONT_CARE);
+  glDisable(GL_COLOR_SUM);
+  glProvokingVertex(GL_LAST_VERTEX_CONVENTION);
+  saveFreshState();
+  glViewport(0, 0, width, height);
+  glScissor(0, 0, width, height);
+  // Pixel maps (one entry of 0 each) and evaluator maps (order 1 over [0, 1], holding the
+  // value each kind starts with) are kept by no attribute group.
+  constexpr GLenum kPixelMaps[] = {GL_PIXEL_MAP_I_TO_I, GL_PIXEL_MAP_S_TO_S, GL_PIXEL_MAP_I_TO_R, GL_PIXEL_MAP_I_TO_G,
+                                   GL_PIXEL_MAP_I_TO_B, GL_PIXEL_MAP_I_TO_A, GL_PIXEL_MAP_R_TO_R, GL_PIXEL_MAP_G_TO_G,
+                                   GL_PIXEL_MAP_B_TO_B, GL_PIXEL_MAP_A_TO_A};
+  const GLfloat zero = 0;
+  for (GLenum map : kPixelMaps) glPixelMapfv(map, 1, &zero);
+  constexpr struct {
+    GLenum oneD, twoD;
+    GLint size;
+    GLfloat value[4];
+  } kEvaluatorMaps[] = {
+      {GL_MAP1_VERTEX_3, GL_MAP2_VERTEX_3, 3, {0, 0, 0, 0}},
+      {GL_MAP1_VERTEX_4, GL_MAP2_VERTEX_4, 4, {0, 0, 0, 1}},
+      {GL_MAP1_INDEX, GL_MAP2_INDEX, 1, {1, 0, 0, 0}},
+      {GL_MAP1_COLOR_4, GL_MAP2_COLOR_4, 4, {1, 1, 1, 1}},
+      {GL_MAP1_NORMAL, GL_MAP2_NORMAL, 3, {0, 0, 1, 0}},
+      {GL_MAP1_TEXTURE_COORD_1, GL_MAP2_TEXTURE_COORD_1, 1, {0, 0, 0, 0}},
+      {GL_MAP1_TEXTURE_COORD_2, GL_MAP2_TEXTURE_COORD_2, 2, {0, 0, 0, 0}},
+      {GL_MAP1_TEXTURE_COORD_3, GL_MAP2_TEXTURE_COORD_3, 3, {0, 0, 0, 0}},
+      {GL_MAP1_TEXTURE_COORD_4, GL_MAP2_TEXTURE_COORD_4, 4, {0, 0, 0, 1}},
+  };
+  for (const auto& m : kEvaluatorMaps) {
+    glMap1f(m.oneD, 0, 1, m.size, 1, m.value);
+    glMap2f(m.twoD, 0, 1, m.size, 1, 0, 1, m.size, 1, m.value);
+  }
+  // The buffers of a fresh context: colour 0 and a depth that reads 0.0.
+  glClearDepth(0.0);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glClearDepth(1.0);
+  return glGetError() == GL_NO_ERROR;
+}
+
+// Gives the context of `r`, just made current for the first time on a `width` x `height`
+// window, the state of a fresh context and saves it for a later reuse. False when no context
+// could be had.
+bool startContext(GlContextRecord& r, int width, int height) {
+  if (r.reusesReleased) {
+    r.reusesReleased = false;
+    if (restoreFreshState(width, height)) {
+      ++g_platform.glContextsReused;
+      return true;
+    }
+    // It holds what cannot be set back: a new context takes its place.
+    ++g_platform.glContextsReplaced;
+    OSMesaMakeCurrent(nullptr, nullptr, 0, 0, 0);
+    OSMesaDestroyContext(static_cast<OSMesaContext>(r.osmesa));
+    r.osmesa = newOsmesaContext();
+    if (r.osmesa == nullptr ||
+        !OSMesaMakeCurrent(static_cast<OSMesaContext>(r.osmesa), r.buffer.data(), GL_UNSIGNED_BYTE, width, height))
+      return false;
+    OSMesaPixelStore(OSMESA_Y_UP, 0);
+  }
+  // A fresh context's depth buffer reads 0.0 until something is drawn.
+  glClearDepth(0.0);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glClearDepth(1.0);
+  saveFreshState();
+  return true;
+}
+
+// Keeps the OSMesa context and frame buffer of `r`, which is being released, for the next
+// context; destroys them when enough contexts are kept already.
+void keepForReuse(GlContextRecord& r) {
+  auto& spares = g_platform.spareGlContexts;
+  if (static_cast<std::size_t>(liveGlContextCount()) + spares.size() > static_cast<std::size_t>(kMaxLiveContexts)) {
+    OSMesaDestroyContext(static_cast<OSMesaContext>(r.osmesa));
+    return;
+  }
+  SpareGlContext s;
+  s.osmesa = r.osmesa;
+  s.used = !r.fresh || r.reusesReleased;
+  s.width = r.width;
+  s.height = r.height;
+  s.buffer = std::move(r.buffer);
+  spares.push_back(std::move(s));
+}
+
 void releaseRecord(GlContextRecord& r, GlContextHandle handle) {
   if (g_platform.currentGl == handle) rasterizePictures(r);
   r.pictures.clear();
@@ -168,10 +361,9 @@ void releaseRecord(GlContextRecord& r, GlContextHandle handle) {
     g_platform.currentGl = GlContextHandle::Null;
     g_platform.currentGlDc = DcHandle::Null;
   }
-  if (r.osmesa != nullptr) OSMesaDestroyContext(static_cast<OSMesaContext>(r.osmesa));
+  if (r.osmesa != nullptr) keepForReuse(r);
   r.osmesa = nullptr;
-  r.buffer.clear();
-  r.buffer.shrink_to_fit();
+  r.buffer.release();
 }
 
 // Releases the least recently used contexts until a new one fits.
@@ -192,6 +384,40 @@ void makeRoomForContext() {
 }
 
 }  // namespace
+
+GlFrameBuffer& GlFrameBuffer::operator=(GlFrameBuffer&& other) noexcept {
+  if (this != &other) {
+    release();
+    pixels_ = std::exchange(other.pixels_, nullptr);
+    bytes_ = std::exchange(other.bytes_, 0);
+  }
+  return *this;
+}
+
+bool GlFrameBuffer::reset(std::size_t pixels) {
+  release();
+  constexpr std::size_t kLargePage = std::size_t{2} << 20;
+  const std::size_t bytes = (pixels * sizeof(std::uint32_t) + kLargePage - 1) / kLargePage * kLargePage;
+  // Mapped with a large page's worth to spare, so that the buffer can start on a large-page
+  // boundary; the spare ends are given back.
+  void* mapped = ::mmap(nullptr, bytes + kLargePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (mapped == MAP_FAILED) return false;
+  const auto start = reinterpret_cast<std::uintptr_t>(mapped);
+  const std::uintptr_t aligned = (start + kLargePage - 1) / kLargePage * kLargePage;
+  if (aligned > start) ::munmap(mapped, aligned - start);
+  if (const std::uintptr_t tail = start + bytes + kLargePage - (aligned + bytes); tail > 0)
+    ::munmap(reinterpret_cast<void*>(aligned + bytes), tail);
+  ::madvise(reinterpret_cast<void*>(aligned), bytes, MADV_HUGEPAGE);  // a hint: without it, small pages
+  pixels_ = reinterpret_cast<std::uint32_t*>(aligned);
+  bytes_ = bytes;
+  return true;
+}
+
+void GlFrameBuffer::release() {
+  if (pixels_ != nullptr) ::munmap(pixels_, bytes_);
+  pixels_ = nullptr;
+  bytes_ = 0;
+}
 
 void settleGlPictures() {
   if (GlContextRecord* r = glRecord(g_platform.currentGl)) rasterizePictures(*r);
@@ -224,6 +450,11 @@ void releaseAllGlContexts() {
   OSMesaMakeCurrent(nullptr, nullptr, 0, 0, 0);
   g_platform.currentGl = GlContextHandle::Null;
   g_platform.currentGlDc = DcHandle::Null;
+}
+
+void destroySpareGlContexts() {
+  for (SpareGlContext& s : g_platform.spareGlContexts) OSMesaDestroyContext(static_cast<OSMesaContext>(s.osmesa));
+  g_platform.spareGlContexts.clear();
 }
 
 PixelFormatRequest describeOfferedPixelFormat() {
@@ -269,14 +500,28 @@ GlContextHandle createGlContext(DcHandle dc) {
   }
   WindowHandle window = d->window;
   makeRoomForContext();
-  OSMesaContext ctx = OSMesaCreateContextExt(OSMESA_BGRA, 16, 0, 0, nullptr);
-  if (ctx == nullptr) {
-    g_platform.lastError = kErrorGlContext;
-    return GlContextHandle::Null;
-  }
   GlContextRecord r;
+  auto& spares = g_platform.spareGlContexts;
+  if (!spares.empty()) {
+    // A released context is taken over, one of the window's size if there is one.
+    auto spare = std::find_if(spares.rbegin(), spares.rend(), [&](const SpareGlContext& s) {
+      return s.width == w->rect.width() && s.height == w->rect.height();
+    });
+    SpareGlContext& s = spare != spares.rend() ? *spare : spares.back();
+    r.osmesa = s.osmesa;
+    r.reusesReleased = s.used;
+    r.width = s.width;
+    r.height = s.height;
+    r.buffer = std::move(s.buffer);
+    spares.erase(spares.begin() + (&s - spares.data()));
+  } else {
+    r.osmesa = newOsmesaContext();
+    if (r.osmesa == nullptr) {
+      g_platform.lastError = kErrorGlContext;
+      return GlContextHandle::Null;
+    }
+  }
   r.alive = true;
-  r.osmesa = ctx;
   r.target = window;
   r.lastUse = ++g_platform.glUseCounter;
   g_platform.glContexts.push_back(std::move(r));
@@ -303,7 +548,10 @@ bool makeGlCurrent(DcHandle dc, GlContextHandle context) {
   if (r->width != width || r->height != height || r->buffer.empty()) {
     r->width = width;
     r->height = height;
-    r->buffer.assign(static_cast<std::size_t>(width) * height, 0);
+    if (!r->buffer.reset(static_cast<std::size_t>(width) * height)) {
+      g_platform.lastError = kErrorGlContext;
+      return false;
+    }
   }
   r->target = d->window;
   if (!OSMesaMakeCurrent(static_cast<OSMesaContext>(r->osmesa), r->buffer.data(), GL_UNSIGNED_BYTE, width, height)) {
@@ -312,11 +560,14 @@ bool makeGlCurrent(DcHandle dc, GlContextHandle context) {
   }
   OSMesaPixelStore(OSMESA_Y_UP, 0);  // the buffer's first row is the window's top row
   if (r->fresh) {
-    // A fresh context's depth buffer reads 0.0 until something is drawn.
     r->fresh = false;
-    glClearDepth(0.0);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    glClearDepth(1.0);
+    if (!startContext(*r, width, height)) {
+      OSMesaMakeCurrent(nullptr, nullptr, 0, 0, 0);
+      g_platform.currentGl = GlContextHandle::Null;
+      g_platform.currentGlDc = DcHandle::Null;
+      g_platform.lastError = kErrorGlContext;
+      return false;
+    }
   }
   r->lastUse = ++g_platform.glUseCounter;
   g_platform.currentGl = context;

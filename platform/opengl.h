@@ -2,11 +2,14 @@
 //
 // A window gets one pixel format (the first one set wins): 32-bit colour, 16-bit depth,
 // double buffered. A rendering context draws into a buffer of its window's size; a fresh
-// context has the default GL state, a viewport equal to the window and a depth buffer that
-// reads 0.0 until something is drawn. swapBuffers hands the finished frame to the screen
+// context has the default GL state, a viewport and scissor box equal to the window and a
+// depth buffer that reads 0.0 until something is drawn (its attribute stacks hold one entry:
+// the layer keeps the fresh state there). swapBuffers hands the finished frame to the screen
 // lazily: it is copied onto the screen when something else draws, the screen is presented
 // or a step ends, so many swaps in a row cost no screen copies. Contexts of older windows
-// are released when newer ones are made (making a released context current fails).
+// are released when newer ones are made (making a released context current fails); the
+// next context takes over a released one's buffers and compiled drawing code and starts
+// exactly as a fresh one (one that made texture objects or display lists is replaced).
 //
 // Whole pictures (clear, draw, swap) are handed over with drawWholeGlPicture and kept as
 // recipes: the routine and the GL state it reads, captured at the call. The layer rasterizes

@@ -257,6 +257,7 @@ void thinLinePixels(const Rect& c, i64 x1, i64 y1, i64 x2, i64 y2, Pixel&& pixel
 
 // Applies `op` to every pixel of the line inside the clip, walking a pointer through the
 // surface: one step along the major axis per pixel, one along the minor axis at each carry.
+// Lines close to a row (runs of eight pixels or more) are walked run by run instead.
 template <class Op>
 void walkThinLine(std::uint32_t* pixels, std::ptrdiff_t stride, const ThinLine& l, Op op) {
   if (l.lo > l.hi) return;
@@ -268,7 +269,11 @@ void walkThinLine(std::uint32_t* pixels, std::ptrdiff_t stride, const ThinLine& 
   i64 r = start.r;
   const i64 d2 = start.d2, m2 = start.m2;
   i64 n = l.hi - l.lo + 1;
-  if (l.xMajor) {
+  // A run walk pays its bookkeeping once per run: worth it only where runs are long. Where
+  // they are shorter than eight pixels the pixel walk is faster (near 45 degrees, where runs
+  // are one or two pixels, some three times as fast).
+  const bool longRuns = 8 * (l.d < 0 ? -l.d : l.d) <= l.major;
+  if (l.xMajor && longRuns) {
     // Runs of pixels along a row, each applied in one loop over adjacent pixels. The length of
     // a run follows from 2 major = A * 2|d| + B without a division per run.
     // The run's pixels lie at p, p + 1, ... rightwards, at p, p - 1, ... leftwards; the

@@ -2,10 +2,12 @@
 // this header, like every public one, includes no backend library.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/gdi.h"
@@ -92,19 +94,57 @@ struct PendingGlPicture {
   bool colourOnly = false;  // leaves the depth buffer as it is (no depth clear, no depth test)
 };
 
+// The pixels of a GL frame, zero at first: whole pages of their own, which the system is
+// asked to back with large pages where it has them (a full-screen frame is then a dozen
+// page faults instead of six thousand).
+class GlFrameBuffer {
+ public:
+  GlFrameBuffer() = default;
+  ~GlFrameBuffer() { release(); }
+  GlFrameBuffer(GlFrameBuffer&& other) noexcept { *this = std::move(other); }
+  GlFrameBuffer& operator=(GlFrameBuffer&& other) noexcept;
+  GlFrameBuffer(const GlFrameBuffer&) = delete;
+  GlFrameBuffer& operator=(const GlFrameBuffer&) = delete;
+
+  // A buffer of `pixels` pixels, all zero (the old content is dropped). False when the
+  // memory cannot be had (the buffer is then empty).
+  bool reset(std::size_t pixels);
+  void release();
+  std::uint32_t* data() { return pixels_; }
+  const std::uint32_t* data() const { return pixels_; }
+  bool empty() const { return pixels_ == nullptr; }
+
+ private:
+  std::uint32_t* pixels_ = nullptr;
+  std::size_t bytes_ = 0;  // mapped
+};
+
 struct GlContextRecord {
   bool alive = false;      // not deleted
   void* osmesa = nullptr;  // null once released
   WindowHandle target = WindowHandle::Null;  // window it last drew into
   bool fresh = true;       // never made current yet
+  // The OSMesa context came from a released one: its first make-current sets it back to the
+  // state of a fresh context (or replaces it when something cannot be set back).
+  bool reusesReleased = false;
   bool pendingFrame = false;
   std::uint64_t lastUse = 0;
   int width = 0;
   int height = 0;
-  std::vector<std::uint32_t> buffer;  // the finished frame, top row first
+  GlFrameBuffer buffer;  // the finished frame, top row first
   // Whole pictures handed over but not yet rasterized, oldest first. Only the current
   // context has any: making another context current rasterizes them first.
   std::vector<PendingGlPicture> pictures;
+};
+
+// A released context kept for the next one, with its frame buffer, so that the next context
+// needs no new OSMesa context, buffers or compiled drawing code.
+struct SpareGlContext {
+  void* osmesa = nullptr;
+  bool used = false;  // has been made current: its GL state must be set back before reuse
+  int width = 0;
+  int height = 0;
+  GlFrameBuffer buffer;
 };
 
 struct PlatformState {
@@ -138,6 +178,11 @@ struct PlatformState {
   bool anyPendingFrame = false;
   bool deferGlPictures = true;           // false: every whole picture is drawn at once
   std::uint64_t glPicturesRasterized = 0;  // whole pictures the layer has rasterized
+  // Released contexts kept for reuse, newest last. They outlive a reset: a reused context
+  // starts exactly as a fresh one, so keeping them changes nothing that can be seen.
+  std::vector<SpareGlContext> spareGlContexts;
+  std::uint64_t glContextsReused = 0;    // contexts set back to the fresh state and reused
+  std::uint64_t glContextsReplaced = 0;  // released contexts that could not be set back
   void (*glIdleCallback)() = nullptr;  // recorded, never called: no toolkit event loop runs
 
   // Presentation.
@@ -197,6 +242,7 @@ std::uint32_t* screenData();         // allocates on first use
 std::uint32_t* consoleSurfaceData();  // allocates on first use
 void flushPendingGlFrames();          // rasterizes pending pictures, copies swapped frames onto the screen
 void releaseAllGlContexts();
+void destroySpareGlContexts();        // the released contexts kept for reuse are destroyed
 // Rows [top, bottom) of the screen changed (all rows by default).
 void markScreenDirty(int top = 0, int bottom = 1 << 30);
 // Whether the run may show anything: not --headless, and an X display that can be opened (or

@@ -2,13 +2,17 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 
+#include <atomic>
 #include <climits>
+#include <cstdint>
 #include <future>
 #include <string>
 #include <thread>
@@ -91,6 +95,40 @@ TEST_F(HandOverFiles, WaitWithoutWatchingLooksAgainAndAgain) {
   EXPECT_EQ(waiter.wait_for(50ms), std::future_status::timeout);
   write(kSignalName, "2");
   EXPECT_EQ(waiter.wait_for(5s), std::future_status::ready);
+}
+
+ThreadScheduling schedulingOf(pid_t thread) {
+  ThreadScheduling a;
+  EXPECT_EQ(::syscall(SYS_sched_getattr, thread, &a, sizeof a, 0), 0);
+  return a;
+}
+
+// The waiting thread asks for a short time slice (where the kernel has slices to ask for, it
+// reports the thread's slice) and has its nice value, policy and slice back when the wait ends.
+TEST_F(HandOverFiles, WaitAsksForAShortSliceAndPutsTheThreadsSchedulingBack) {
+  write(kSignalName, "1");
+  std::atomic<pid_t> thread{0};
+  ThreadScheduling before, after;
+  std::thread waiter([&] {
+    ::setpriority(PRIO_PROCESS, 0, 3);  // this thread only: a nice value the wait must keep
+    before = schedulingOf(0);
+    thread = static_cast<pid_t>(::syscall(SYS_gettid));
+    waitForPassage();
+    after = schedulingOf(0);
+  });
+  while (thread == 0) std::this_thread::sleep_for(1ms);
+  std::this_thread::sleep_for(50ms);
+  const ThreadScheduling waiting = schedulingOf(thread);
+  write(kSignalName, "2");
+  waiter.join();
+  EXPECT_EQ(before.nice, 3);
+  EXPECT_EQ(waiting.nice, 3);
+  if (before.runtimeNs != 0) {
+    EXPECT_EQ(waiting.runtimeNs, kWaitSliceNs);
+  }
+  EXPECT_EQ(after.policy, before.policy);
+  EXPECT_EQ(after.nice, before.nice);
+  EXPECT_EQ(after.runtimeNs, before.runtimeNs);
 }
 
 TEST_F(HandOverFiles, ReadPassageCutsTextsAndAcknowledges) {

@@ -116,7 +116,11 @@ TEST(RasterLines, StrokesMeetThePixelsOfTheirDefinition) {
   std::uniform_int_distribution<int> coord(-30, 130), width(0, 12);
   int wide = 0;
   const Line fixed[] = {{40, -20, 40, 90, 10}, {40, 90, 40, -20, 7}, {-20, 30, 120, 30, 10}, {60, 5, 60, 55, 1},
-                        {95, 30, 2, 30, 1},     {10, 10, 90, 24, 1},  {90, 24, 10, 10, 1},   {3, 58, 91, 4, 12}};
+                        {95, 30, 2, 30, 1},     {10, 10, 90, 24, 1},  {90, 24, 10, 10, 1},   {3, 58, 91, 4, 12},
+                        // Around the slope where runs of pixels get shorter than eight, and at 45 degrees.
+                        {10, 10, 90, 20, 1},    {10, 10, 90, 21, 1},  {90, 21, 10, 10, 1},   {10, 21, 90, 10, 1},
+                        {90, 20, 10, 10, 1},    {10, 10, 90, 31, 1},  {5, 5, 60, 60, 1},     {60, 5, 5, 60, 1},
+                        {-40, 70, 70, -40, 1}};
   for (int i = 0; i < 300 + static_cast<int>(std::size(fixed)); ++i) {
     const Line l = i < static_cast<int>(std::size(fixed))
                        ? fixed[i]

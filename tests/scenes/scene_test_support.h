@@ -16,6 +16,7 @@
 #include "common/settings.h"
 #include "common/shared_objects.h"
 #include "platform/gdi.h"
+#include "platform/opengl.h"
 #include "platform/screen.h"
 #include "scenes/blackboard.h"
 #include "scenes/drawing_plan.h"
@@ -56,6 +57,19 @@ inline std::size_t differingPixels(const std::vector<std::uint32_t>& a, const st
   std::size_t n = 0;
   for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) n += a[i] != b[i];
   return n;
+}
+
+// A 2 x 2 texture of four colours (red, green, blue, yellow), made and bound in the current
+// GL context with nearest filtering; returns its name.
+inline int makeSmallTexture() {
+  const std::uint8_t texels[] = {255, 0, 0, 0, 255, 0, 0, 0, 0, 0, 255, 0, 255, 255, 0, 0};
+  GLuint name = 0;
+  glGenTextures(1, &name);
+  glBindTexture(GL_TEXTURE_2D, name);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 2, 2, 0, GL_RGB, GL_UNSIGNED_BYTE, texels);
+  return static_cast<int>(name);
 }
 
 class SceneTest : public ::testing::Test {

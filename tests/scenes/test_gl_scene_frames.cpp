@@ -149,18 +149,6 @@ class GlPictureRecipes : public SceneTest {
     EXPECT_EQ(deferred.read, atOnce.read);
     return deferred;
   }
-  // A 2 x 2 texture of four colours.
-  static int smallTexture() {
-    const std::uint8_t texels[] = {255, 0, 0, 0, 255, 0, 0, 0, 0, 0, 255, 0, 255, 255, 0, 0};
-    GLuint name = 0;
-    glGenTextures(1, &name);
-    glBindTexture(GL_TEXTURE_2D, name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 2, 2, 0, GL_RGB, GL_UNSIGNED_BYTE, texels);
-    return static_cast<int>(name);
-  }
-
   WindowHandle window = WindowHandle::Null;
   GlContextHandle context = GlContextHandle::Null;
 };
@@ -194,7 +182,7 @@ TEST_F(GlPictureRecipes, EveryRoutineLeavesWhatDrawingAtOnceLeaves) {
        }},
       {"textured wall", [&](auto&) {
          glEnable(GL_TEXTURE_2D);
-         const int texture = smallTexture();
+         const int texture = makeSmallTexture();
          drawTexturedWall(WindowHandle::Null, dc, GlContextHandle::Null, texture, 0, 0);
          drawTexturedWall(WindowHandle::Null, dc, GlContextHandle::Null, texture, 0, 10);
        }},
