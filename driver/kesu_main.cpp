@@ -10,6 +10,7 @@
 #include "driver/passage_preparation.h"
 #include "driver/sentence_loop.h"
 #include "driver/start_up.h"
+#include "platform/screen.h"
 #include "state/sentence_state.h"
 
 namespace kesu {
@@ -20,6 +21,8 @@ int runPassage() {
   readPassage();
   preparePassage();
   runSentenceLoop();
+  // What was drawn after the last scene step (an answer, a verdict) is in the last frame.
+  writeFinalFrame();
   if (g_run.runEnded) return g_run.exitStatus;
   return pumpUntilQuit();
 }
@@ -35,6 +38,11 @@ int kesuMain(int argc, const char* const* argv) {
       return 2;
     case CommandLineResult::Run:
       break;
+  }
+  // A frames directory that cannot be used is refused before the run waits for the front end.
+  if (std::string reason; !g_settings.framesDir.empty() && !prepareFramesDir(g_settings.framesDir, reason)) {
+    std::fprintf(stderr, "kesu: cannot write frames into %s: %s\n", g_settings.framesDir.c_str(), reason.c_str());
+    return 2;
   }
   consoleConfigureFromEnvironment();
   // A write beyond the file-size limit fails (EFBIG) instead of killing the run, so that the

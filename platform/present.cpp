@@ -28,6 +28,7 @@ namespace kesu {
 namespace {
 
 constexpr std::int64_t kPresentIntervalMs = 16;  // about 60 refreshes a second at most
+constexpr std::size_t kScreenPixels = static_cast<std::size_t>(kScreenWidth) * kScreenHeight;
 
 SDL_Window* sdlWindow() { return static_cast<SDL_Window*>(g_platform.sdlWindow); }
 
@@ -35,6 +36,21 @@ SDL_Window* sdlWindow() { return static_cast<SDL_Window*>(g_platform.sdlWindow);
 // type into it or close it.
 bool invisibleVideoDriver(const char* name) {
   return name == nullptr || std::strcmp(name, "offscreen") == 0 || std::strcmp(name, "dummy") == 0;
+}
+
+// An X protocol error on one of SDL's connections (a request about a window that has just
+// gone away, such as SDL's wake-up message racing the window's destruction on a close) is
+// said once on stderr and the run goes on: Xlib's default handler would end the process
+// with status 1, which a front end reads as a failed library.
+int reportXError(Display* display, XErrorEvent* error) {
+  if (!g_platform.xErrorTold) {
+    char text[160] = "";
+    XGetErrorText(display, error->error_code, text, sizeof text);
+    std::fprintf(stderr, "kesu: the X server refused a request (%s, request code %d); the run goes on\n", text,
+                 static_cast<int>(error->request_code));
+    g_platform.xErrorTold = true;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -64,6 +80,10 @@ bool openPresentation() {
   SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
   SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
   SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_OVERRIDE);
+  // Set before SDL's video starts: SDL puts its own handler in front, which hands every error
+  // on to the one it found (this one), and puts this one back when it closes its
+  // connections, which is when the error of a request still in flight comes to light.
+  XSetErrorHandler(reportXError);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
   if (invisibleVideoDriver(SDL_GetCurrentVideoDriver())) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -169,15 +189,34 @@ void handleEvent(const SDL_Event& e) {
   }
 }
 
-bool ensureFramesDir(const std::string& dir) {
-  if (g_platform.framesDirReady) return true;
+// Creates the frames directory and its parents as needed; on failure `reason` says why.
+bool makeFramesDir(const std::string& dir, std::string& reason) {
   std::string path;
   for (std::size_t i = 0; i <= dir.size(); ++i) {
     if (i == dir.size() || dir[i] == '/') {
-      if (!path.empty() && ::mkdir(path.c_str(), 0777) != 0 && errno != EEXIST) return false;
+      if (!path.empty() && ::mkdir(path.c_str(), 0777) != 0 && errno != EEXIST) {
+        reason = std::strerror(errno);
+        return false;
+      }
     }
     if (i < dir.size()) path += dir[i];
   }
+  struct stat st;
+  if (::stat(dir.c_str(), &st) != 0) {
+    reason = std::strerror(errno);
+    return false;
+  }
+  if (!S_ISDIR(st.st_mode)) {
+    reason = std::strerror(ENOTDIR);
+    return false;
+  }
+  return true;
+}
+
+bool ensureFramesDir(const std::string& dir) {
+  if (g_platform.framesDirReady) return true;
+  std::string reason;
+  if (!makeFramesDir(dir, reason)) return false;
   g_platform.framesDirReady = true;
   return true;
 }
@@ -301,18 +340,24 @@ PresentedImage readPresentedImage() {
 
 namespace {
 
+// libpng's error path without its message on stderr: the caller reports the failure.
+[[noreturn]] void pngFailed(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void pngWarning(png_structp, png_const_charp) {}
+
 // Writes rows of 0x00RRGGBB pixels as an RGB PNG, fast: zlib's fastest level and
 // no row filter (screens are mostly flat areas, which deflate finds as long matches).
 bool writePng(const std::string& hostFileName, const std::uint32_t* pixels, int width, int height) {
   std::FILE* file = std::fopen(hostFileName.c_str(), "wb");
   if (file == nullptr) return false;
   std::vector<png_byte> row(static_cast<std::size_t>(width) * 3);
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, pngFailed, pngWarning);
   png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
   if (info == nullptr || setjmp(png_jmpbuf(png))) {
+    const int error = errno;
     png_destroy_write_struct(&png, &info);
     std::fclose(file);
     std::remove(hostFileName.c_str());
+    errno = error;
     return false;
   }
   png_init_io(png, file);
@@ -334,22 +379,31 @@ bool writePng(const std::string& hostFileName, const std::uint32_t* pixels, int 
   }
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
-  return std::fclose(file) == 0;
+  if (std::fclose(file) == 0) return true;
+  const int error = errno;
+  std::remove(hostFileName.c_str());  // no torn picture is left behind
+  errno = error;
+  return false;
+}
+
+// Whether the screen equals the last frame written.
+bool sameAsLastFrame(const std::uint32_t* screen) {
+  const std::vector<std::uint32_t>& last = g_platform.lastFrame;
+  return !g_platform.lastFramePath.empty() && last.size() == kScreenPixels &&
+         std::memcmp(last.data(), screen, kScreenPixels * sizeof(std::uint32_t)) == 0;
 }
 
 // Writes the next frame file. When the screen equals the last frame written, the new name
 // is linked to that frame's file instead of encoding the same picture again.
 bool writeNextFrame(const std::string& hostFileName) {
   const std::uint32_t* screen = screenPixels();
-  const std::size_t count = static_cast<std::size_t>(kScreenWidth) * kScreenHeight;
   std::vector<std::uint32_t>& last = g_platform.lastFrame;
-  if (!g_platform.lastFramePath.empty() && last.size() == count &&
-      std::memcmp(last.data(), screen, count * sizeof(std::uint32_t)) == 0) {
+  if (sameAsLastFrame(screen)) {
     ::unlink(hostFileName.c_str());  // a file left from an earlier run is replaced
     if (::link(g_platform.lastFramePath.c_str(), hostFileName.c_str()) == 0) return true;
   }
   if (!writePng(hostFileName, screen, kScreenWidth, kScreenHeight)) return false;
-  last.assign(screen, screen + count);
+  last.assign(screen, screen + kScreenPixels);
   g_platform.lastFramePath = hostFileName;
   return true;
 }
@@ -360,15 +414,55 @@ bool writeScreenPng(const std::string& hostFileName) {
   return writePng(hostFileName, screenPixels(), kScreenWidth, kScreenHeight);
 }
 
+namespace {
+
+// Writes the screen as the next frame of --frames. A frame that cannot be written (the disk
+// full, the directory gone) is said once on stderr, and the run goes on.
+void writeFrame() {
+  const std::string& dir = runOptions().framesDir;
+  char name[32];
+  std::snprintf(name, sizeof name, "/frame-%06d.png", g_platform.framesWritten + 1);
+  const std::string file = dir + name;
+  errno = 0;
+  if (ensureFramesDir(dir) && writeNextFrame(file)) {
+    ++g_platform.framesWritten;
+    return;
+  }
+  const int error = errno;
+  if (!g_platform.frameFailureTold)
+    std::fprintf(stderr, "kesu: cannot write the frame %s: %s\n", file.c_str(),
+                 error != 0 ? std::strerror(error) : "write failed");
+  g_platform.frameFailureTold = true;
+}
+
+}  // namespace
+
 void markStepEnd() {
   flushPendingGlFrames();
   if (g_platform.presentationOpen && g_platform.screenDirty) presentNow();
   else keepPresentationAlive();
   if (runOptions().framesDir.empty()) return;
-  if (!ensureFramesDir(runOptions().framesDir)) return;
-  char name[32];
-  std::snprintf(name, sizeof name, "/frame-%06d.png", g_platform.framesWritten + 1);
-  if (writeNextFrame(runOptions().framesDir + name)) ++g_platform.framesWritten;
+  writeFrame();
+}
+
+void writeFinalFrame() {
+  if (runOptions().framesDir.empty()) return;
+  if (!sameAsLastFrame(screenPixels())) writeFrame();
+}
+
+bool prepareFramesDir(const std::string& dir, std::string& reason) {
+  if (!makeFramesDir(dir, reason)) return false;
+  // A file made and removed again: the directory must take new files, whatever its
+  // permission bits say (root passes them) or the file system allows.
+  std::string probe = dir + "/.kesu-frames-XXXXXX";
+  const int fd = ::mkstemp(probe.data());
+  if (fd < 0) {
+    reason = std::strerror(errno);
+    return false;
+  }
+  ::close(fd);
+  ::unlink(probe.c_str());
+  return true;
 }
 
 int framesWritten() { return g_platform.framesWritten; }

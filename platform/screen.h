@@ -35,8 +35,14 @@ void clearScreen(Colour colour);
 // Ends a scene step: pending OpenGL frames go onto the screen, the presentation is
 // refreshed, and with --frames DIR the screen is written as DIR/frame-NNNNNN.png.
 void markStepEnd();
-// Number of frames written so far.
+// Number of frames written so far. A frame that cannot be written is said once on stderr.
 int framesWritten();
+// At the end of the run: with --frames DIR, the screen is written as one more frame when it
+// differs from the last frame written (what was drawn after the last scene step).
+void writeFinalFrame();
+// Makes the frames directory (and its parents) and checks that it takes new files; false,
+// with the reason, when it cannot be used.
+bool prepareFramesDir(const std::string& dir, std::string& reason);
 
 // Refreshes the presentation now when it is due (at most about 60 times a second) and
 // handles its input. Cheap when there is no presentation.

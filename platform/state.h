@@ -199,6 +199,8 @@ struct PlatformState {
   bool framesDirReady = false;
   std::vector<std::uint32_t> lastFrame;  // the screen as last written to a frame file
   std::string lastFramePath;             // that file
+  bool frameFailureTold = false;         // a frame that could not be written has been said
+  bool xErrorTold = false;               // an X protocol error has been said
 
   // Time.
   std::int64_t startNs = monotonicNs();  // when the program started

@@ -118,6 +118,8 @@ void PlatformState::reset() {
   lastFrame.clear();
   lastFrame.shrink_to_fit();
   lastFramePath.clear();
+  frameFailureTold = false;
+  xErrorTold = false;
   pace = PaceRecord{};
   speechUnavailableTold = false;
   speechStoppedTold = false;

@@ -1,17 +1,20 @@
 #include "scenes/media/media_scenes.h"
 
+#include <cstdio>
 #include <cstring>
 #include <initializer_list>
 #include <optional>
 #include <vector>
 
 #include "common/console.h"
+#include "common/gbk.h"
 #include "common/main_window.h"
 #include "common/shared_objects.h"
 #include "common/speech.h"
 #include "platform/gdi.h"
 #include "platform/opengl.h"
 #include "platform/process.h"
+#include "platform/screen.h"
 #include "platform/timing.h"
 #include "platform/window.h"
 #include "scenes/blackboard.h"
@@ -324,12 +327,33 @@ void runMediaScene(const MediaMember& member) {
 
 }  // namespace
 
+std::string menuNotice(const NumberedMenu& menu) {
+  // The catalogue's words, one space between them.
+  std::string words;
+  for (std::size_t i = 0; i < menu.line.size(); ++i) {
+    const char c = menu.line[i];
+    if (isGbkLead(static_cast<unsigned char>(c)) && i + 1 < menu.line.size()) {
+      words += c;
+      words += menu.line[++i];
+    } else if (c != ' ') {
+      words += c;
+    } else if (!words.empty() && words.back() != ' ') {
+      words += ' ';
+    }
+  }
+  while (!words.empty() && words.back() == ' ') words.pop_back();
+  return gbkToUtf8("kesu: menu — " + words + " — type the number into the window, then close it\n");
+}
+
 void runNumberedMenu(const NumberedMenu& menu) {
   const DcHandle dc = g_shared.sceneDc;
   for (int pass = 0; pass < 8000; ++pass) {
     textOut(dc, 30, 160, kMenuPrompt);
     textOut(dc, 30, 130, menu.line);
   }
+  // Scaled to the desktop, the drawn menu is a few pixels tall, and it is gone after the
+  // first key: the person at the window reads on stderr what it offers and what to do.
+  if (presentationOpen()) std::fputs(menuNotice(menu).c_str(), stderr);
   // Until the main window is closed; once it has been, the remembered quit ends this at once.
   Message message;
   while (getMessage(message)) {

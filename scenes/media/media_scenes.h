@@ -40,6 +40,10 @@ extern const NumberedMenu kMusicMenu, kGameMenu, kVideoMenu, kFileMenu, kPicture
 // saturating), or null when no entry carries that number.
 const std::string* chosenMenuEntry(const NumberedMenu& menu, const char* typed);
 
+// The line said on stderr while the menu waits in a window (UTF-8): the catalogue, its words
+// one space apart, and what to do.
+std::string menuNotice(const NumberedMenu& menu);
+
 // The prompt drawn with every menu.
 extern const std::string_view kMenuPrompt;
 
