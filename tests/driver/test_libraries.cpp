@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -381,6 +382,18 @@ std::string counterOf(LibraryKind kind) {
   return {};
 }
 
+std::string libraryFileOf(LibraryKind kind) {
+  switch (kind) {
+    case LibraryKind::kBaBei: return kBaBeiFile;
+    case LibraryKind::kSubjectless: return kSubjectlessFile;
+    case LibraryKind::kKnowledge: return kKnowledgeFile;
+  }
+  return {};
+}
+
+// A failing case names itself.
+void PrintTo(const BlockCase& c, std::ostream* out) { *out << c.name; }
+
 class AnswerBlocks : public Libraries, public testing::WithParamInterface<BlockCase> {};
 
 // In the first sentence of a fresh run the record stored first fills lines 0-54: its predicate
@@ -462,7 +475,7 @@ const BlockCase kBlockCases[] = {
 TEST_P(AnswerBlocks, AnswersFromTheStoredLines) {
   const BlockCase& c = GetParam();
   put(counterOf(c.kind), "0");
-  put(c.kind == LibraryKind::kBaBei ? kBaBeiFile : c.kind == LibraryKind::kSubjectless ? kSubjectlessFile : kKnowledgeFile, "");
+  put(libraryFileOf(c.kind), "");
   for (const std::vector<std::string>& statement : c.stored) {
     sentence(statement);
     store(c.kind);
