@@ -57,6 +57,36 @@ bool appendDurably(const std::string& hostName, std::string_view bytes) {
   return ::close(fd) == 0 && ok;
 }
 
+// Where a library that ends in a torn record (left by a machine crash during an append, an
+// older build or a hand edit) is cut back to: the first line end of the torn record. Its whole
+// records and the text before that line end stay, which is what stands on the torn record's
+// opening line (the knowledge file's reset text "hello world" before its first record). A text
+// of whole records needs no cut: its size is returned.
+std::size_t endOfWholeRecords(std::string_view text) {
+  const auto lines = std::count(text.begin(), text.end(), '\n');
+  if (lines % kRecordLines == 0) return text.size();
+  std::size_t at = text.find('\n');
+  for (auto wholeLines = lines - lines % kRecordLines; wholeLines > 0; --wholeLines) at = text.find('\n', at + 1);
+  return at;
+}
+
+// Cuts a torn record off the library's end, durably, and says on stderr which file lost how
+// many bytes. `text` is the library's content and becomes what is kept. False when the file
+// cannot be cut.
+bool cutTornRecord(const std::string& hostName, std::string& text) {
+  const std::size_t keep = endOfWholeRecords(text);
+  if (keep == text.size()) return true;
+  const int fd = openRegularFile(hostName, O_WRONLY);
+  if (fd < 0) return false;
+  const bool cut = ::ftruncate(fd, static_cast<off_t>(keep)) == 0 && ::fsync(fd) == 0;
+  if (::close(fd) != 0 || !cut) return false;
+  const std::size_t cutBytes = text.size() - keep;
+  std::fprintf(stderr, "kesu: %s ended in a torn record; its last %zu byte%s cut off\n", hostName.c_str(), cutBytes,
+               cutBytes == 1 ? " was" : "s were");
+  text.resize(keep);
+  return true;
+}
+
 // Replaces the file's content through a temporary file, so that a killed run leaves either the
 // old or the new content. The temporary file is made afresh, never written through a link.
 bool replaceDurably(const std::string& hostName, std::string_view bytes) {
@@ -127,6 +157,12 @@ bool storeLibraryRecord(LibraryKind kind) {
   const std::string libraryHost = hostPath(libraryName);
   std::string libraryText;
   if (!readRegularFile(libraryHost, libraryText) && errno != ENOENT) {
+    reportFileFailure(libraryName);
+    return false;
+  }
+  // A torn record at the end would put this record and every later one off the grid of 55
+  // lines that the question answering reads by.
+  if (!cutTornRecord(libraryHost, libraryText)) {
     reportFileFailure(libraryName);
     return false;
   }

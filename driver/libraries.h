@@ -51,7 +51,9 @@ std::string formatLibraryRecord(int recordNumber);
 // Appends the current sentence to the library as its next record and rewrites the counter
 // file; prints the new count. The counter file must be there; the record is numbered after the
 // library's whole records (its line ends by 55), so a counter left behind by a run that ended
-// between the two writes is mended at the next store. Stores nothing once the run's count has
+// between the two writes is mended at the next store. A library that ends in a torn record is
+// first cut back to the first line end of that record (the text before it stays, as does the
+// knowledge file's "hello world"), and stderr names the file and the bytes cut. Stores nothing once the run's count has
 // reached 1000. The knowledge file is emptied to "hello world" after its record 1001. Returns
 // false when a file cannot be opened or written (a record that could not be written whole is
 // cut off again): a console line names the file, and the run is to end with status 1.

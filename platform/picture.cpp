@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/run_options.h"
@@ -22,8 +23,16 @@ Picture failedPicture(const std::string& name, const std::string& why) {
   return p;
 }
 
+// A picture file that could not be opened or read, by errno (openRegularFile refuses what is not
+// a regular file with EINVAL).
 Picture unreadablePicture(const std::string& name) {
-  return failedPicture(name, std::strerror(errno));
+  return failedPicture(name, errno == EINVAL ? "not a regular file" : std::strerror(errno));
+}
+
+// Says on stderr why a picture could not be loaded, once per picture and run: the scenes that
+// load it show only the system's failure line, which names nothing.
+void tellUnloadable(const std::string& host, const Picture& failed) {
+  if (g_platform.unloadablePicturesTold.insert(host).second) std::fprintf(stderr, "kesu: %s\n", failed.error.c_str());
 }
 
 // Decoded pictures kept at most.
@@ -66,7 +75,10 @@ const PictureBitmap& pictureBitmap(std::string_view systemPath, PictureBitmap& s
   const std::string host = hostFileName(systemPath);
   scratch = PictureBitmap{};
   const int fd = openRegularFile(host, O_RDONLY);
-  if (fd < 0) return scratch;
+  if (fd < 0) {
+    tellUnloadable(host, unreadablePicture(host));
+    return scratch;
+  }
   FileIdentity identity;
   const bool identified = identifyFile(fd, identity);
   std::vector<CachedPicture>& cache = g_platform.pictureCache;
@@ -77,11 +89,17 @@ const PictureBitmap& pictureBitmap(std::string_view systemPath, PictureBitmap& s
         return kept.bitmap;
       }
   std::string bytes;
-  const bool read = readToEnd(fd, bytes);
+  if (!readToEnd(fd, bytes)) {
+    tellUnloadable(host, unreadablePicture(host));
+    ::close(fd);
+    return scratch;
+  }
   ::close(fd);
-  if (!read) return scratch;
   const Picture picture = decodePicture(bytes, host);  // always three components a pixel
-  if (!picture.ok) return scratch;
+  if (!picture.ok) {
+    tellUnloadable(host, picture);
+    return scratch;
+  }
   scratch = PictureBitmap{picture.width, picture.height, bottomUpBgrRows(picture)};
   if (!identified) return scratch;
   std::erase_if(cache, [&](const CachedPicture& kept) { return kept.host == host; });

@@ -56,7 +56,9 @@ struct CachedPicture {
 // in the platform state (reset with it) by host name and file identity, so that the picture
 // steps, which load the same files several times a step, decode each file once, while a file
 // replaced or rewritten (even by one of the same size within the same second) is decoded
-// anew. The result is a kept entry, valid until the next call, or `scratch`.
+// anew. The result is a kept entry, valid until the next call, or `scratch`. Why a picture
+// could not be loaded (missing, not a regular file, damaged, too large) is said on stderr,
+// once per picture and run.
 const PictureBitmap& pictureBitmap(std::string_view systemPath, PictureBitmap& scratch);
 
 }  // namespace kesu

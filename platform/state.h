@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -226,6 +227,8 @@ struct PlatformState {
 
   // Pictures kept decoded, newest last (see pictureBitmap).
   std::vector<CachedPicture> pictureCache;
+  // Host names of the pictures that could not be loaded and whose reason stderr has told.
+  std::set<std::string> unloadablePicturesTold;
 
   PlatformState();
   // Everything but the console window, its first context, the clock and the font engine

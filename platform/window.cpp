@@ -127,6 +127,7 @@ void PlatformState::reset() {
   speechWaitBaseMs = kSpeechWaitBaseMs;
   speechWaitPerCharacterMs = kSpeechWaitPerCharacterMs;
   pictureCache.clear();
+  unloadablePicturesTold.clear();
 }
 
 WindowRecord* windowRecord(WindowHandle window) {

@@ -42,9 +42,10 @@ void drawTruncatedCone(WindowHandle window, DcHandle dc, GlContextHandle context
 // Decodes a picture file (a system path such as "d:\0.JPG") into a new texture of the current
 // context and leaves it bound: level 0 at the picture's own size, linear filters, clamped in
 // s and t, pack alignment 1. Returns the texture name, or 0 when nothing was made: a picture
-// that cannot be loaded prints "xxxxxxxxxxxxxxx" (no line end); no current context, no name,
-// or a picture larger than the GL's largest texture make nothing, silently. Every call makes
-// a new texture, also for a file loaded before.
+// that cannot be loaded prints "xxxxxxxxxxxxxxx" (no line end; stderr says why, once per
+// picture and run); no current context, no name, or a picture larger than the GL's largest
+// texture make nothing, silently. Every call makes a new texture, also for a file loaded
+// before.
 int loadTexture(std::string_view systemPath);
 
 // One whole picture of a textured wall: clears, sets a perspective of 75 degrees (aspect 1,

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -381,6 +382,18 @@ std::string counterOf(LibraryKind kind) {
   return {};
 }
 
+std::string libraryFileOf(LibraryKind kind) {
+  switch (kind) {
+    case LibraryKind::kBaBei: return kBaBeiFile;
+    case LibraryKind::kSubjectless: return kSubjectlessFile;
+    case LibraryKind::kKnowledge: return kKnowledgeFile;
+  }
+  return {};
+}
+
+// A failing case names itself.
+void PrintTo(const BlockCase& c, std::ostream* out) { *out << c.name; }
+
 class AnswerBlocks : public Libraries, public testing::WithParamInterface<BlockCase> {};
 
 // In the first sentence of a fresh run the record stored first fills lines 0-54: its predicate
@@ -462,7 +475,7 @@ const BlockCase kBlockCases[] = {
 TEST_P(AnswerBlocks, AnswersFromTheStoredLines) {
   const BlockCase& c = GetParam();
   put(counterOf(c.kind), "0");
-  put(c.kind == LibraryKind::kBaBei ? kBaBeiFile : c.kind == LibraryKind::kSubjectless ? kSubjectlessFile : kKnowledgeFile, "");
+  put(libraryFileOf(c.kind), "");
   for (const std::vector<std::string>& statement : c.stored) {
     sentence(statement);
     store(c.kind);
@@ -493,6 +506,55 @@ TEST_P(AnswerBlocks, AnswersFromTheStoredLines) {
 
 INSTANTIATE_TEST_SUITE_P(Blocks, AnswerBlocks, testing::ValuesIn(kBlockCases),
                          [](const testing::TestParamInfo<BlockCase>& info) { return std::string(info.param.name); });
+
+// A library that ends in a torn record (a machine crash during an append, a hand edit) is cut
+// back to its whole records before the next record is appended, so that every record stays on
+// the grid of 55 lines the answers are read by. What stands on the torn record's opening line
+// stays, as the knowledge file's reset text does; stderr says once what was cut.
+TEST_F(Libraries, ATornEndIsCutBackBeforeTheNextRecord) {
+  sentence({"他_ss00100400rr", "吃_ss00200400v", "苹果_ss00300400n"});
+  g_solutions.sentenceText = "他_ss00100400rr$吃_ss00200400v$苹果_ss00300400n";
+  const std::string two = formatLibraryRecord(1) + formatLibraryRecord(2);
+  const std::string torn = formatLibraryRecord(3).substr(0, 40);
+  const std::string reset = "hello world";
+  struct End {
+    const char* what;
+    LibraryKind kind;
+    std::string before;
+    std::string kept;
+    int records;  // whole records kept
+  };
+  const End ends[] = {
+      {"whole records", LibraryKind::kBaBei, two, two, 2},
+      {"whole records and one line end", LibraryKind::kBaBei, two + "\n", two, 2},
+      {"whole records and a torn tail", LibraryKind::kSubjectless, two + torn, two, 2},
+      {"whole records, a word and a torn tail", LibraryKind::kSubjectless, two + "abc" + torn, two + "abc", 2},
+      {"the reset text alone", LibraryKind::kKnowledge, reset, reset, 0},
+      {"the reset text and a torn tail", LibraryKind::kKnowledge, reset + torn, reset, 0},
+      {"the reset text, a record and a torn tail", LibraryKind::kKnowledge,
+       reset + formatLibraryRecord(1) + torn, reset + formatLibraryRecord(1), 1},
+  };
+  for (const End& end : ends) {
+    SCOPED_TRACE(end.what);
+    g_libraries.reset();
+    const std::string file = libraryFileOf(end.kind);
+    put(file, end.before);
+    put(counterOf(end.kind), "0");
+    testing::internal::CaptureStderr();
+    std::string console = store(end.kind);
+    console += store(end.kind);
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(console, std::to_string(end.records + 1) + std::to_string(end.records + 2));
+    const std::string after = get(file);
+    EXPECT_EQ(after, end.kept + formatLibraryRecord(end.records + 1) + formatLibraryRecord(end.records + 2));
+    EXPECT_EQ(std::count(after.begin(), after.end(), '\n'), 55 * (end.records + 2));
+    EXPECT_EQ(get(counterOf(end.kind)), std::to_string(end.records + 2));
+    const std::size_t cut = end.before.size() - end.kept.size();
+    EXPECT_EQ(told, cut == 0 ? std::string()
+                             : "kesu: " + file + " ended in a torn record; its last " + std::to_string(cut) +
+                                   (cut == 1 ? " byte was" : " bytes were") + " cut off\n");
+  }
+}
 
 TEST_F(Libraries, MoodReactionsAndCommands) {
   sceneWindowDc();

@@ -8,6 +8,8 @@
 #include <filesystem>
 
 #include "common/console.h"
+#include "platform/picture.h"
+#include "platform/state.h"
 #include "scenes/blackboard.h"
 #include "scenes/gl_shapes.h"
 #include "three_d_test_support.h"
@@ -151,11 +153,45 @@ TEST_F(PictureTextures, PicturesThatMakeNoTexture) {
   EXPECT_EQ(console.take(), "");
 }
 
-// A picture of 16000 x 16000 pixels is refused before it is decoded, with the usual line.
+// A picture of 16000 x 16000 pixels is refused before it is decoded, at once, with the usual
+// line; stderr names the file and the picture's size, once in the run.
 TEST_F(PictureTextures, AHugePictureMakesNoTexture) {
   std::filesystem::copy_file(kFixtures + "black-16000x16000.png", path("0.JPG"));
+  testing::internal::CaptureStderr();
+  const std::int64_t startNs = monotonicNs();
   EXPECT_EQ(loadTexture("d:\\0.JPG"), 0);
-  EXPECT_EQ(console.take(), "xxxxxxxxxxxxxxx");
+  EXPECT_LT(monotonicNs() - startNs, 1'000'000'000) << "nanoseconds to refuse it";
+  EXPECT_EQ(loadTexture("d:\\0.JPG"), 0);
+  const std::string told = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(console.take(), "xxxxxxxxxxxxxxx" "xxxxxxxxxxxxxxx");
+  EXPECT_EQ(told, "kesu: cannot load picture " + path("0.JPG").string() +
+                      ": picture of 16000 x 16000 pixels is too large\n");
+}
+
+// Whatever keeps a picture from loading, the console shows the usual line and stderr says why,
+// once per picture in the run.
+TEST_F(PictureTextures, WhyAPictureCannotBeLoadedIsToldOncePerPicture) {
+  write("damaged.JPG", std::string("\xFF\xD8\xFF\xE0", 4) + "not a picture");
+  std::filesystem::create_directory(path("folder.JPG"));
+  const std::string damagedWhy = loadPictureHost(path("damaged.JPG").string()).error;  // the decoder's reason
+  ASSERT_NE(damagedWhy.find(": "), std::string::npos);
+  struct Unloadable {
+    const char* name;
+    std::string why;
+  };
+  const Unloadable cases[] = {
+      {"missing.JPG", "cannot load picture " + path("missing.JPG").string() + ": No such file or directory"},
+      {"folder.JPG", "cannot load picture " + path("folder.JPG").string() + ": not a regular file"},
+      {"damaged.JPG", damagedWhy},
+  };
+  testing::internal::CaptureStderr();
+  for (int pass = 0; pass < 2; ++pass)
+    for (const Unloadable& c : cases) EXPECT_EQ(loadTexture(std::string("d:\\") + c.name), 0) << c.name;
+  const std::string told = testing::internal::GetCapturedStderr();
+  std::string expected;
+  for (const Unloadable& c : cases) expected += "kesu: " + c.why + "\n";
+  EXPECT_EQ(told, expected);
+  EXPECT_EQ(console.take(), std::string(15 * 6, 'x'));
 }
 
 // A picture replaced by another of the same size and with the same modification time to the
