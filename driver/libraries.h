@@ -53,8 +53,8 @@ std::string formatLibraryRecord(int recordNumber);
 // library's whole records (its line ends by 55), so a counter left behind by a run that ended
 // between the two writes is mended at the next store. A library that ends in a torn record is
 // first cut back to the first line end of that record (the text before it stays, as does the
-// knowledge file's "hello world"), and stderr names the file and the bytes cut. Stores nothing once the run's count has
-// reached 1000. The knowledge file is emptied to "hello world" after its record 1001. Returns
+// knowledge file's "hello world"), and stderr names the file and the bytes cut. Stores nothing
+// once the run's count has reached 1000. The knowledge file is emptied to "hello world" after its record 1001. Returns
 // false when a file cannot be opened or written (a record that could not be written whole is
 // cut off again): a console line names the file, and the run is to end with status 1.
 bool storeLibraryRecord(LibraryKind kind);
