@@ -13,7 +13,16 @@ namespace kesu {
 // been spoken, at most a few seconds plus a little per character (PlatformState): an engine
 // still running then is ended. With --speech off nothing is spoken. Returns false when the
 // speaker could not be started or was ended; either is said once per run on stderr.
+//
+// The engine runs in a process group of its own, with stdin and stdout on /dev/null and its
+// stderr captured, so that it and whatever it starts hold none of the program's own output.
+// The first time an engine writes to stderr (espeak-ng does so when it cannot play, for
+// example without a sound card, and still exits 0) the run is told once on stderr that
+// speech could not be played, with the engine's most telling line; the rest is not shown.
 bool speakWithEngine(std::string_view gbkText);
+// The line of an engine's stderr that best tells what went wrong (see process.cpp), trimmed,
+// with control bytes written as \xNN escapes; empty when every line is blank.
+std::string engineTellingLine(std::string_view engineErrors);
 
 // Runs the one-line speech script the program writes (the text between Speak(" and the
 // last "), with doubled quotes taken as one): the text is spoken with speakWithEngine. The script
