@@ -1,16 +1,21 @@
 #include "platform/process.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <poll.h>
+#include <pthread.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/files.h"
@@ -26,6 +31,96 @@ namespace kesu {
 ProcessSink g_processSink;
 
 namespace {
+
+// What the end of the run needs, readable from a signal handler. A handler may interrupt any
+// code (an update of g_platform's vectors, malloc) and may run on any thread (OSMesa's
+// rasterizer threads too), so this lives outside g_platform: lock-free atomics in fixed
+// arrays and a path prepared as a plain C string before any handler is installed. Only the
+// main thread lists groups and notes the script; a handler only reads and clears.
+// resetPlatform() leaves it alone: the groups it lists are processes until they are ended.
+struct RunEndCleanup {
+  static constexpr int kGroupSlots = 32;
+  // Process groups of speech engines that may still have members (an engine being waited
+  // for, or children an engine left behind); 0 marks a free slot.
+  std::atomic<pid_t> groups[kGroupSlots]{};
+  int nextEvicted = 0;  // the slot given up when every one holds a live group (main thread only)
+  // Set while an engine is started and its group not yet listed. The starting thread blocks
+  // the ending signals meanwhile; a handler running on another thread waits for the listing.
+  std::atomic<bool> starting{false};
+  // The speech script's absolute host path, and whether this run has written it and not yet
+  // removed it.
+  char scriptPath[PATH_MAX] = {};
+  std::atomic<bool> scriptPathSet{false};
+  std::atomic<bool> scriptOnDisk{false};
+  bool installed = false;  // main thread only
+};
+static_assert(std::atomic<pid_t>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
+RunEndCleanup g_runEnd;
+
+// The signals that end the program and that the end of the run handles.
+constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE};
+
+sigset_t endingSignalSet() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (int s : kEndingSignals) sigaddset(&set, s);
+  return set;
+}
+
+// Ends every listed engine group. SIGKILL: nothing of an engine is wanted once the run ends,
+// and a wrapper's child that ignores SIGTERM must not survive. Async-signal-safe.
+void killEngineGroups() {
+  for (std::atomic<pid_t>& slot : g_runEnd.groups) {
+    const pid_t group = slot.exchange(0);
+    if (group > 0) ::killpg(group, SIGKILL);
+  }
+}
+
+// Removes the speech script when this run wrote it and has not removed it. Async-signal-safe.
+void removeWrittenScript() {
+  if (g_runEnd.scriptPathSet.load() && g_runEnd.scriptOnDisk.exchange(false)) ::unlink(g_runEnd.scriptPath);
+}
+
+extern "C" void endRunOnSignal(int signal) {
+  // An engine being started on another thread is listed within moments.
+  for (int i = 0; i < 200 && g_runEnd.starting.load(); ++i) {
+    const timespec millisecond{0, 1000000};
+    ::nanosleep(&millisecond, nullptr);
+  }
+  killEngineGroups();
+  removeWrittenScript();
+  // The signal then ends the program by its default action: it is blocked while this
+  // handler runs, so the raised one is delivered as the handler returns.
+  struct sigaction byDefault {};
+  byDefault.sa_handler = SIG_DFL;
+  sigemptyset(&byDefault.sa_mask);
+  ::sigaction(signal, &byDefault, nullptr);
+  ::raise(signal);
+}
+
+// Lists an engine's process group (its leader's pid). A slot is free when it holds 0 or a
+// group without members; when all hold live groups, one is ended early to make room.
+void listEngineGroup(pid_t group) {
+  for (std::atomic<pid_t>& slot : g_runEnd.groups) {
+    pid_t old = slot.load();
+    if (old > 0 && ::killpg(old, 0) == 0) continue;
+    if (slot.compare_exchange_strong(old, group)) return;
+  }
+  std::atomic<pid_t>& slot = g_runEnd.groups[g_runEnd.nextEvicted];
+  g_runEnd.nextEvicted = (g_runEnd.nextEvicted + 1) % RunEndCleanup::kGroupSlots;
+  const pid_t evicted = slot.exchange(group);
+  if (evicted > 0) ::killpg(evicted, SIGKILL);
+}
+
+// After its leader is reaped, a group stays listed while members (children the engine left
+// behind) remain, so that the end of the run ends them.
+void unlistEngineGroupIfEmpty(pid_t group) {
+  if (::killpg(group, 0) == 0) return;
+  for (std::atomic<pid_t>& slot : g_runEnd.groups) {
+    pid_t expected = group;
+    slot.compare_exchange_strong(expected, 0);
+  }
+}
 
 pid_t startProgram(const std::vector<std::string>& argv) {
   if (argv.empty()) return -1;
@@ -138,8 +233,17 @@ EngineRun runEngine(const std::vector<std::string>& argv, std::int64_t limitMs) 
   posix_spawnattr_setsigdefault(&attributes, &byDefault);
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
 
+  // Until its group is listed, the ending signals wait in this thread (and a handler on
+  // another thread waits for the listing), so the end of the run always finds the engine.
+  const sigset_t ending = endingSignalSet();
+  sigset_t saved;
+  ::pthread_sigmask(SIG_BLOCK, &ending, &saved);
+  g_runEnd.starting.store(true);
   pid_t pid = -1;
   run.started = posix_spawnp(&pid, args[0], &actions, &attributes, args.data(), environ) == 0;
+  if (run.started) listEngineGroup(pid);
+  g_runEnd.starting.store(false);
+  ::pthread_sigmask(SIG_SETMASK, &saved, nullptr);
   posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   ::close(errorPipe[1]);
@@ -176,6 +280,7 @@ EngineRun runEngine(const std::vector<std::string>& argv, std::int64_t limitMs) 
   // taken, its end is not waited for.
   readEngineErrors(errors, run, PlatformState::kEngineErrorsKept);
   if (errors >= 0) ::close(errors);
+  unlistEngineGroupIfEmpty(pid);
   return run;
 }
 
@@ -342,5 +447,37 @@ bool shellOpen(std::string_view systemPath) {
   tellOnce(g_platform.shellUnavailableTold, "kesu: xdg-open could not be started; files are not opened\n");
   return false;
 }
+
+void installRunEndCleanup(const std::string& speechScriptHostName) {
+  RunEndCleanup& end = g_runEnd;
+  if (end.installed) return;
+  end.installed = true;
+  // The path is made absolute now, so that it names the same file whatever happens later.
+  std::string path = speechScriptHostName;
+  if (!path.empty() && path[0] != '/') {
+    char cwd[PATH_MAX];
+    if (::getcwd(cwd, sizeof cwd) != nullptr) path = std::string(cwd) + "/" + path;
+  }
+  if (!path.empty() && path.size() < sizeof end.scriptPath) {
+    std::memcpy(end.scriptPath, path.c_str(), path.size() + 1);
+    end.scriptPathSet.store(true);
+  }
+  std::atexit(endRunLeftovers);
+  for (int signal : kEndingSignals) {
+    struct sigaction current {};
+    if (::sigaction(signal, nullptr, &current) != 0 || current.sa_handler == SIG_IGN) continue;
+    struct sigaction action {};
+    action.sa_handler = endRunOnSignal;
+    action.sa_mask = endingSignalSet();  // one ending at a time
+    ::sigaction(signal, &action, nullptr);
+  }
+}
+
+void endRunLeftovers() {
+  killEngineGroups();
+  removeWrittenScript();
+}
+
+void noteSpeechScriptOnDisk(bool onDisk) { g_runEnd.scriptOnDisk.store(onDisk); }
 
 }  // namespace kesu

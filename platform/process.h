@@ -24,6 +24,21 @@ bool speakWithEngine(std::string_view gbkText);
 // with control bytes written as \xNN escapes; empty when every line is blank.
 std::string engineTellingLine(std::string_view engineErrors);
 
+// The end of the run, which ends the speech engine's process groups still alive (an engine
+// being waited for, or a child it left behind) and removes the speech script when this run
+// wrote it and it still lies there. Installed once when the run starts: for a normal end
+// (return from main or exit()), and for SIGINT, SIGTERM, SIGHUP, SIGQUIT and SIGPIPE, whose
+// handler does the same and then lets the signal end the program by its default action (a
+// shell sees 130, 143, 129, ...). A signal the program was started with ignored stays ignored
+// (nohup). `speechScriptHostName` is the script's host file name, relative to the working
+// directory or absolute.
+void installRunEndCleanup(const std::string& speechScriptHostName);
+// Ends what the run leaves behind as described above, at once (also done at exit).
+void endRunLeftovers();
+// Said by the writer of the speech script: it is about to be written (true) or has been
+// removed (false). Only a script this run has written is removed at the end.
+void noteSpeechScriptOnDisk(bool onDisk);
+
 // Runs the one-line speech script the program writes (the text between Speak(" and the
 // last "), with doubled quotes taken as one): the text is spoken with speakWithEngine. The script
 // is a system path (GBK). Returns false when the file cannot be read or holds no text.

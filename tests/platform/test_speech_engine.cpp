@@ -81,6 +81,11 @@ void PrintTo(const EngineCase& c, std::ostream* out) { *out << c.name; }
 const EngineCase kCases[] = {
     // Three sentences are spoken; the failure is told once, by its telling line.
     {"sound_card_errors_told_once", kAlsaEngine, "17-statement", 0, kAlsaTellingLine},
+    {"child_left_at_a_normal_end", kEngineLeavingAChild, "04-seen", 0, nullptr},
+    {"terminated_while_speaking", kEngineNeverEnding, "04-seen", SIGTERM, nullptr},
+    {"interrupted_while_speaking", kEngineNeverEnding, "04-seen", SIGINT, nullptr},
+    {"hung_up_while_speaking", kEngineNeverEnding, "04-seen", SIGHUP, nullptr},
+    {"terminated_while_speaking_in_a_window", kEngineNeverEnding, "04-seen", SIGTERM, nullptr, true},
 };
 
 // A run of the program whose stdout and stderr are pipes read here.
