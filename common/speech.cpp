@@ -45,13 +45,19 @@ std::string speechScriptLine(std::string_view text) {
 void speakText(std::string_view text, bool keepScript) {
   const std::string& script = g_settings.paths.speechScript;
   const std::string hostName = hostPath(script);
+  // Noted before it is created, so that a run ended while it is written still removes it.
+  noteSpeechScriptOnDisk(true);
   if (!writeScript(hostName, speechScriptLine(text))) {
+    noteSpeechScriptOnDisk(false);
     // No script to run: the text is spoken directly.
     speakWithEngine(cString(text));
     return;
   }
   runSpeechScript(script);
-  if (!keepScript) std::remove(hostName.c_str());
+  if (!keepScript) {
+    std::remove(hostName.c_str());
+    noteSpeechScriptOnDisk(false);
+  }
 }
 
 }  // namespace kesu

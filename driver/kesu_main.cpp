@@ -10,6 +10,7 @@
 #include "driver/passage_preparation.h"
 #include "driver/sentence_loop.h"
 #include "driver/start_up.h"
+#include "platform/process.h"
 #include "platform/screen.h"
 #include "state/sentence_state.h"
 
@@ -48,6 +49,9 @@ int kesuMain(int argc, const char* const* argv) {
   // A write beyond the file-size limit fails (EFBIG) instead of killing the run, so that the
   // library store can cut a torn record off and report the file.
   std::signal(SIGXFSZ, SIG_IGN);
+  // At the end of the run, normal or by a signal, the speech engine and the speech script
+  // are not left behind.
+  installRunEndCleanup(hostPath(g_settings.paths.speechScript));
   int status = runPassage();
   consoleFlush();
   return status;

@@ -225,6 +225,16 @@ struct PlatformState {
   std::int64_t speechWaitBaseMs = kSpeechWaitBaseMs;
   std::int64_t speechWaitPerCharacterMs = kSpeechWaitPerCharacterMs;
 
+  // --- The speech engine's output (process.cpp) ---
+  // Whether the run has been told that speech could not be played (an engine wrote to stderr).
+  bool speechNotPlayedTold = false;
+  // The most of one engine run's stderr kept to find its telling line in; more is read and
+  // dropped, so that a chatty engine never fills the pipe and blocks.
+  static constexpr std::size_t kEngineErrorsKept = 64 * 1024;
+  // The live engine process groups are not kept here: the signal handler that ends them
+  // reads them, so they live in async-signal-safe storage of their own (process.cpp).
+  // --- end of the speech engine's output ---
+
   // Pictures kept decoded, newest last (see pictureBitmap).
   std::vector<CachedPicture> pictureCache;
   // Host names of the pictures that could not be loaded and whose reason stderr has told.

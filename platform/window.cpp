@@ -123,6 +123,7 @@ void PlatformState::reset() {
   pace = PaceRecord{};
   speechUnavailableTold = false;
   speechStoppedTold = false;
+  speechNotPlayedTold = false;
   shellUnavailableTold = false;
   speechWaitBaseMs = kSpeechWaitBaseMs;
   speechWaitPerCharacterMs = kSpeechWaitPerCharacterMs;
