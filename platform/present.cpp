@@ -74,8 +74,8 @@ bool openPresentation() {
   if (!displayAvailable()) return false;
   // OSMesa is the one OpenGL of this process: SDL must not probe GLX for an accelerated
   // window surface (a second Mesa driver in the process crashes), so the window is an X11
-  // shared-memory framebuffer. SIGINT and SIGTERM keep their default action, so Ctrl+C
-  // ends a windowed run as it ends a headless one.
+  // shared-memory framebuffer. SDL installs no signal handlers, so SIGINT and SIGTERM end a
+  // windowed run as they end a headless one (see installRunEndCleanup).
   // An SDL variable in the environment does not override these.
   SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
   SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);

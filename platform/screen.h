@@ -6,7 +6,8 @@
 // drawing, pacing and message calls, at most about 60 times a second. Keys typed into it
 // reach the main window as characters (GBK bytes); closing it sends the main window its
 // close message, behind those characters. SDL installs no signal handlers: SIGINT and
-// SIGTERM keep their default action.
+// SIGTERM end a windowed run as they end a headless one. An X protocol error is said once on
+// stderr and does not end the run.
 #pragma once
 
 #include <cstdint>
