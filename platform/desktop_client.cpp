@@ -5,6 +5,9 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <SDL.h>
+#include <SDL_syswm.h>
+
 #include "platform/state.h"
 
 namespace kesu {
@@ -77,21 +80,49 @@ DesktopClient::~DesktopClient() {
   XSetErrorHandler(reinterpret_cast<XErrorHandler>(previousErrorHandler_));
 }
 
-unsigned long DesktopClient::findWindowOf(pid_t pid) {
-  if (display_ == nullptr) return 0;
-  Display* dpy = asDisplay(display_);
-  ::Window root = DefaultRootWindow(dpy), parent = 0, *children = nullptr;
+namespace {
+
+// The mapped window of `pid` among `parent`'s children, or in their children (a window
+// manager's frames hold the client windows one or two levels down).
+unsigned long findMappedWindowOf(Display* dpy, ::Window parent, pid_t pid, int depth) {
+  ::Window root = 0, up = 0, *children = nullptr;
   unsigned count = 0;
-  if (!XQueryTree(dpy, root, &root, &parent, &children, &count)) return 0;
+  if (!XQueryTree(dpy, parent, &root, &up, &children, &count)) return 0;
   unsigned long found = 0;
   for (unsigned i = 0; i < count && found == 0; ++i) {
     XWindowAttributes attrs;
     if (windowPid(dpy, children[i]) == pid && XGetWindowAttributes(dpy, children[i], &attrs) &&
         attrs.map_state == IsViewable)
       found = children[i];
+    else if (depth < 2)
+      found = findMappedWindowOf(dpy, children[i], pid, depth + 1);
   }
   if (children != nullptr) XFree(children);
   return found;
+}
+
+// Sends a client message of the given type, with its first two values, to `to` (about the
+// window `about`).
+bool sendClientMessage(Display* dpy, ::Window to, ::Window about, const char* type, long first, long second,
+                       long eventMask) {
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = about;
+  e.xclient.message_type = XInternAtom(dpy, type, False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = first;
+  e.xclient.data.l[1] = second;
+  const bool sent = XSendEvent(dpy, to, False, eventMask, &e) != 0;
+  XFlush(dpy);
+  return sent;
+}
+
+}  // namespace
+
+unsigned long DesktopClient::findWindowOf(pid_t pid) {
+  if (display_ == nullptr) return 0;
+  Display* dpy = asDisplay(display_);
+  return findMappedWindowOf(dpy, DefaultRootWindow(dpy), pid, 0);
 }
 
 PresentedImage DesktopClient::grab(unsigned long window) {
@@ -131,16 +162,53 @@ bool DesktopClient::typeText(unsigned long window, const std::string& text) {
 bool DesktopClient::requestClose(unsigned long window) {
   if (display_ == nullptr || window == 0) return false;
   Display* dpy = asDisplay(display_);
+  return sendClientMessage(dpy, window, window, "WM_PROTOCOLS",
+                           static_cast<long>(XInternAtom(dpy, "WM_DELETE_WINDOW", False)), CurrentTime, NoEventMask);
+}
+
+bool DesktopClient::requestCloseThroughWindowManager(unsigned long window) {
+  if (display_ == nullptr || window == 0) return false;
+  Display* dpy = asDisplay(display_);
+  // The second value says the request comes from the user directly (as a pager's would).
+  return sendClientMessage(dpy, DefaultRootWindow(dpy), window, "_NET_CLOSE_WINDOW", CurrentTime, 2,
+                           SubstructureRedirectMask | SubstructureNotifyMask);
+}
+
+bool DesktopClient::windowManagerRunning() {
+  if (display_ == nullptr) return false;
+  Display* dpy = asDisplay(display_);
+  const Atom check = XInternAtom(dpy, "_NET_SUPPORTING_WM_CHECK", True);
+  if (check == None) return false;
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  bool running = false;
+  if (XGetWindowProperty(dpy, DefaultRootWindow(dpy), check, 0, 1, False, XA_WINDOW, &type, &format, &count, &after,
+                         &data) == Success &&
+      data != nullptr) {
+    running = type == XA_WINDOW && count == 1;
+    XFree(data);
+  }
+  return running;
+}
+
+bool provokePresentationXError() {
+  if (g_platform.sdlWindow == nullptr) return false;
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(static_cast<SDL_Window*>(g_platform.sdlWindow), &info) || info.subsystem != SDL_SYSWM_X11)
+    return false;
+  Display* dpy = info.info.x11.display;
+  const ::Window gone = XCreateSimpleWindow(dpy, DefaultRootWindow(dpy), 0, 0, 1, 1, 0, 0, 0);
+  XDestroyWindow(dpy, gone);
   XEvent e{};
   e.xclient.type = ClientMessage;
-  e.xclient.window = window;
-  e.xclient.message_type = XInternAtom(dpy, "WM_PROTOCOLS", False);
+  e.xclient.window = gone;
   e.xclient.format = 32;
-  e.xclient.data.l[0] = static_cast<long>(XInternAtom(dpy, "WM_DELETE_WINDOW", False));
-  e.xclient.data.l[1] = CurrentTime;
-  const bool sent = XSendEvent(dpy, window, False, NoEventMask, &e) != 0;
-  XFlush(dpy);
-  return sent;
+  XSendEvent(dpy, gone, False, NoEventMask, &e);
+  XSync(dpy, False);
+  return true;
 }
 
 }  // namespace kesu

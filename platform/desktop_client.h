@@ -20,8 +20,8 @@ class DesktopClient {
   DesktopClient& operator=(const DesktopClient&) = delete;
 
   bool connected() const { return display_ != nullptr; }
-  // The top-level window that process `pid` has mapped (by its _NET_WM_PID); 0 when there
-  // is none yet.
+  // The window that process `pid` has mapped (by its _NET_WM_PID): a top-level window, or
+  // the client window inside a window manager's frame; 0 when there is none yet.
   unsigned long findWindowOf(pid_t pid);
   // The window's pixels as the display shows them; empty when it cannot be read.
   PresentedImage grab(unsigned long window);
@@ -30,10 +30,20 @@ class DesktopClient {
   // Asks the window to close, as a window manager does when its close button is pressed
   // (WM_DELETE_WINDOW).
   bool requestClose(unsigned long window);
+  // Asks the window manager to close the window, as Alt+F4 does (_NET_CLOSE_WINDOW); the
+  // manager then sends the window its WM_DELETE_WINDOW.
+  bool requestCloseThroughWindowManager(unsigned long window);
+  // Whether a window manager runs on the display (it names itself on the root window).
+  bool windowManagerRunning();
 
  private:
   void* display_ = nullptr;
   void* previousErrorHandler_ = nullptr;
 };
+
+// Makes the presentation's own display connection send a request about a window that no
+// longer exists, and waits for the server's answer: the X error that follows must not end
+// the program. False when no presentation is open on an X display.
+bool provokePresentationXError();
 
 }  // namespace kesu

@@ -5,6 +5,7 @@
 #include <png.h>
 #include <zlib.h>
 
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -105,6 +106,11 @@ bool openPresentation() {
     return false;
   }
   SDL_StartTextInput();
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  g_platform.displayFd = SDL_GetWindowWMInfo(win, &info) && info.subsystem == SDL_SYSWM_X11
+                             ? ConnectionNumber(info.info.x11.display)
+                             : -1;
   g_platform.sdlWindow = win;
   g_platform.presentationOpen = true;
   g_platform.presentFull = true;
@@ -271,17 +277,42 @@ void clearScreen(Colour colour) {
   markScreenDirty();
 }
 
-void pumpPresentationEvents() {
-  if (!g_platform.presentationOpen) return;
+namespace {
+
+// Takes the presentation's input into the queue; whether there was any.
+bool takePresentationEvents() {
+  bool any = false;
   SDL_Event e;
-  while (g_platform.presentationOpen && SDL_PollEvent(&e)) handleEvent(e);
+  while (g_platform.presentationOpen && SDL_PollEvent(&e)) {
+    handleEvent(e);
+    any = true;
+  }
+  return any;
+}
+
+}  // namespace
+
+void pumpPresentationEvents() {
+  if (g_platform.presentationOpen) takePresentationEvents();
 }
 
 bool waitPresentationEvent(int timeoutMs) {
   keepPresentationAlive();
   if (!g_platform.presentationOpen) return false;
-  SDL_Event e;
-  if (SDL_WaitEventTimeout(&e, timeoutMs)) handleEvent(e);
+  if (takePresentationEvents() || !g_platform.presentationOpen) return true;
+  if (g_platform.displayFd < 0) {
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, timeoutMs)) handleEvent(e);
+    return true;
+  }
+  // The wait is on the display connection itself, not in SDL's wait: for every event that
+  // arrives during its wait, SDL has a second connection send the window a wake-up message,
+  // and when that event is the close, the message can reach the server after the window has
+  // been destroyed. Events read ahead into Xlib's queue since the last take are taken at the
+  // latest when this wait ends.
+  pollfd readable{g_platform.displayFd, POLLIN, 0};
+  ::poll(&readable, 1, timeoutMs);
+  takePresentationEvents();
   return true;
 }
 
@@ -292,6 +323,7 @@ void closePresentation() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
   g_platform.sdlWindow = nullptr;
+  g_platform.displayFd = -1;
   g_platform.presentationOpen = false;
   g_platform.presentBuffer.clear();
   g_platform.presentFull = true;

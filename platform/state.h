@@ -189,6 +189,7 @@ struct PlatformState {
   // Presentation.
   bool presentationTried = false;
   void* sdlWindow = nullptr;
+  int displayFd = -1;  // the presentation's X display connection, waited on for its input
   bool presentationOpen = false;
   bool screenDirty = false;
   int dirtyTop = 0;     // screen rows [dirtyTop, dirtyBottom) changed since the last refresh

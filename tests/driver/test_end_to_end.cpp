@@ -2,6 +2,8 @@
 // bytes.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -80,6 +82,80 @@ TEST_F(EndToEnd, TheSentenceIsReadOutAndItsSceneFramesFollow) {
     ASSERT_TRUE(frame.ok) << frame.error;
     EXPECT_EQ(rgbAt(frame, 305, 110), i == 0 ? 0x00F0F0F0u : 0x00FFFFFFu) << "main window background, then white";
   }
+}
+
+// What is drawn after the last scene step is in one more frame written when the run ends:
+// the buying problem's answer label (its background 0xB464C8, (200, 100, 180) as RGB, at
+// (600, 700)) is in the last frame and in none before it.
+TEST_F(EndToEnd, TheLastFrameShowsWhatWasDrawnAfterTheLastStep) {
+  useExample("10-buying");
+  const fs::path frames = dir_ / "frames";
+  ProgramRun run = runKesu(dir_, 120000, {"--frames", frames.string()});
+  EXPECT_EQ(run.status, 0);
+  const std::vector<fs::path> names = frameFiles(frames);
+  ASSERT_GE(names.size(), 2u);
+  Picture last = loadPictureHost(names.back().string());
+  Picture before = loadPictureHost(names[names.size() - 2].string());
+  ASSERT_TRUE(last.ok && before.ok);
+  EXPECT_EQ(rgbAt(last, 600, 700), 0x00C864B4u);
+  EXPECT_NE(rgbAt(before, 600, 700), 0x00C864B4u);
+}
+
+// A frames directory that cannot be used is refused when the options are read: one stderr
+// line naming it and the reason, status 2, at once (no hand-over files: the run would wait).
+struct UnusableFramesDirectory {
+  const char* what;
+  const char* regularFile;  // made first, under the drive directory
+  const char* framesDir;    // under the drive directory
+};
+
+void PrintTo(const UnusableFramesDirectory& c, std::ostream* out) { *out << c.what; }
+
+class FramesDirectory : public DriveTest, public ::testing::WithParamInterface<UnusableFramesDirectory> {};
+
+TEST_P(FramesDirectory, ThatCannotBeUsedIsRefusedAtOnce) {
+  const UnusableFramesDirectory& c = GetParam();
+  write(c.regularFile, "not a directory");
+  const std::string frames = (dir_ / c.framesDir).string();
+  ProgramProcess program(dir_, {"--drive-d", dir_.string(), "--headless", "--speech", "off", "--frames", frames});
+  ASSERT_TRUE(program.started());
+  ASSERT_TRUE(program.waitEnd(1000)) << "still running a second later";
+  EXPECT_EQ(program.exitStatus(), 2);
+  EXPECT_EQ(program.errors(), "kesu: cannot write frames into " + frames + ": Not a directory\n");
+  EXPECT_EQ(program.console(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refused, FramesDirectory,
+    ::testing::Values(UnusableFramesDirectory{"a path under a regular file", "file", "file/frames"},
+                      UnusableFramesDirectory{"a regular file", "frames", "frames"}),
+    [](const ::testing::TestParamInfo<UnusableFramesDirectory>& info) {
+      return info.index == 0 ? std::string("UnderARegularFile") : std::string("ARegularFile");
+    });
+
+// A frame that cannot be written later in the run (here the directory is replaced by a file)
+// is said once on stderr, and the run goes on to its end.
+TEST_F(EndToEnd, AFrameThatCannotBeWrittenIsSaidOnceAndTheRunGoesOn) {
+  useExample("13-disc");
+  const fs::path frames = dir_ / "frames";
+  ProgramProcess program(dir_, {"--drive-d", dir_.string(), "--headless", "--speech", "off", "--speed", "1",
+                                "--exit-when-done", "--frames", frames.string()});
+  ASSERT_TRUE(program.started());
+  for (int waited = 0; !fs::exists(frames / "frame-000002.png"); waited += 5) {
+    ASSERT_LT(waited, 60000) << "no second frame";
+    ASSERT_FALSE(program.ended()) << program.errors();
+    ::usleep(5000);
+  }
+  fs::rename(frames, dir_ / "frames-away");
+  write("frames", "not a directory any more");
+  ASSERT_TRUE(program.waitEnd(240000));
+  EXPECT_EQ(program.exitStatus(), 0);
+  const std::string errors = program.errors();
+  const std::string said = "kesu: cannot write the frame " + frames.string() + "/frame-";
+  const std::size_t at = errors.find(said);
+  ASSERT_NE(at, std::string::npos) << errors;
+  EXPECT_EQ(errors.find(said, at + 1), std::string::npos) << "said more than once: " << errors;
+  EXPECT_NE(errors.find(": Not a directory\n", at), std::string::npos) << errors;
 }
 
 TEST_F(EndToEnd, TheElephantWalksIntoTheAntNestAndMarksItWithACross) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/settings.h"
+#include "platform/desktop_client.h"
 #include "tests/platform/platform_fixture.h"
 #include "tests/platform/virtual_display.h"
 
@@ -135,6 +136,27 @@ TEST(Presentation, WindowShowsTheStepsFramePictureScaled) {
   g_settings.framesDir.clear();
   resetPlatform();
   fs::remove_all(frames);
+}
+
+// A request of the presentation's own connection about a window that no longer exists draws
+// an X error: it is said once on stderr, and the program goes on (Xlib's default handler
+// would end it with status 1).
+TEST(Presentation, AnXErrorIsSaidOnceAndTheRunGoesOn) {
+  KESU_RUN_UNDER_VIRTUAL_DISPLAY();
+  resetPlatform();
+  g_settings.headless = false;
+  keepPresentationAlive();
+  ASSERT_TRUE(presentationOpen()) << "no presentation window under the virtual display";
+  ::testing::internal::CaptureStderr();
+  const bool provoked = provokePresentationXError() && provokePresentationXError();
+  presentNow();
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(provoked);
+  EXPECT_EQ(said,
+            "kesu: the X server refused a request (BadWindow (invalid Window parameter), request code 25); the run "
+            "goes on\n");
+  EXPECT_TRUE(presentationOpen());
+  resetPlatform();
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The built program run in a window, as a person watches it: under a virtual X display,
 // driven from outside through the display (typing, closing the window, signals).
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -35,9 +37,11 @@ class WindowedRun : public DriveTest {
   }
   // Starts kesu in a window on the example (no --headless; no speech).
   std::unique_ptr<ProgramProcess> start(const std::string& speed, bool exitWhenDone,
-                                        std::vector<std::string> environment = {}) {
+                                        std::vector<std::string> environment = {},
+                                        const std::vector<std::string>& options = {}) {
     std::vector<std::string> args = {"--drive-d", dir_.string(), "--speed", speed, "--speech", "off"};
     if (exitWhenDone) args.push_back("--exit-when-done");
+    args.insert(args.end(), options.begin(), options.end());
     environment.push_back("PATH=" + (dir_ / "bin").string() + ":" + std::getenv("PATH"));
     return std::make_unique<ProgramProcess>(dir_, args, environment);
   }
@@ -167,6 +171,151 @@ INSTANTIATE_TEST_SUITE_P(Signals, SignalToAWindowedRun,
                          ::testing::Values(SignalCase{"interrupt_while_paced", SIGINT, "13-disc", false},
                                            SignalCase{"terminate_while_the_menu_waits", SIGTERM, "15-file-menu", true}),
                          [](const ::testing::TestParamInfo<SignalCase>& info) { return std::string(info.param.name); });
+
+// Under a window manager: openbox on the virtual display while the object lives, when it is
+// installed.
+class WindowManager {
+ public:
+  WindowManager() {
+    if (!programOnPath("openbox")) return;
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      const int null = ::open("/dev/null", O_WRONLY);
+      ::dup2(null, STDOUT_FILENO);
+      ::dup2(null, STDERR_FILENO);
+      ::execlp("openbox", "openbox", static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    DesktopClient desktop;
+    for (auto deadline = Clock::now() + 20s; pid_ > 0 && Clock::now() < deadline && !running_;) {
+      running_ = desktop.windowManagerRunning();
+      if (!running_) std::this_thread::sleep_for(20ms);
+    }
+  }
+  ~WindowManager() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGTERM);
+    ::waitpid(pid_, nullptr, 0);
+  }
+  WindowManager(const WindowManager&) = delete;
+  WindowManager& operator=(const WindowManager&) = delete;
+  bool running() const { return running_; }
+
+ private:
+  pid_t pid_ = -1;
+  bool running_ = false;
+};
+
+// A close of the window at each moment of a run does what a close does then: before the
+// first scene and mid-scene the run plays on without the window; as a menu starts or while
+// it waits the menu ends; after the last sentence the run ends. Every time, the run ends with
+// status 0 and no X error. Each moment is tried several times, straight to the window as
+// the tests' client sends it, and through a window manager as Alt+F4 does.
+enum class Moment { BeforeTheFirstScene, MidScene, AsTheMenuStarts, WhileTheMenuWaits, AfterTheLastSentence };
+
+struct CloseCase {
+  const char* name;
+  Moment moment;
+  bool throughWindowManager;
+};
+
+void PrintTo(const CloseCase& c, std::ostream* out) { *out << c.name; }
+
+#ifdef __SANITIZE_ADDRESS__
+constexpr int kCloseRepeats = 2;
+#else
+constexpr int kCloseRepeats = 5;
+#endif
+
+class CloseAtAMoment : public WindowedRun, public ::testing::WithParamInterface<CloseCase> {
+ protected:
+  // Starts the run and waits for the moment; false (with the reason) when it was not reached.
+  ::testing::AssertionResult reach(Moment moment, DesktopClient& desktop, std::unique_ptr<ProgramProcess>& program,
+                                   unsigned long& window) {
+    const bool menu = moment == Moment::AsTheMenuStarts || moment == Moment::WhileTheMenuWaits;
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    useExample(menu ? "15-file-menu" : moment == Moment::MidScene ? "13-disc" : "01-apple");
+    // Before the first scene the front end has not given its signal yet: the window is
+    // shown while the run waits for it.
+    if (moment == Moment::BeforeTheFirstScene) writeFile(dir_ / utf8(u8"应答信号.txt"), "0");
+    std::vector<std::string> extra;
+    if (moment == Moment::MidScene) extra = {"--frames", (dir_ / "frames").string()};
+    program = start("0", false, {}, extra);
+    if (!program->started()) return ::testing::AssertionFailure() << "not started";
+    window = waitForWindow(desktop, *program);
+    if (window == 0) return ::testing::AssertionFailure() << "no window: " << program->errors();
+    switch (moment) {
+      case Moment::BeforeTheFirstScene:
+        break;
+      case Moment::MidScene:
+        // A few scene steps have been drawn, many are to come.
+        for (auto deadline = Clock::now() + 60s; !fs::exists(dir_ / "frames" / "frame-000003.png");) {
+          if (Clock::now() > deadline || program->ended()) return ::testing::AssertionFailure() << "no third step";
+          std::this_thread::sleep_for(2ms);
+        }
+        break;
+      case Moment::AsTheMenuStarts:
+        if (!waitForMenuPrompt(desktop, *program, window)) return ::testing::AssertionFailure() << "no menu";
+        break;
+      case Moment::WhileTheMenuWaits:
+        for (auto deadline = Clock::now() + 120s; program->errors().find("kesu: menu") == std::string::npos;) {
+          if (Clock::now() > deadline || program->ended()) return ::testing::AssertionFailure() << "no waiting menu";
+          std::this_thread::sleep_for(10ms);
+        }
+        std::this_thread::sleep_for(300ms);
+        break;
+      case Moment::AfterTheLastSentence:
+        for (auto deadline = Clock::now() + 120s; program->console().find("结束") == std::string::npos;) {
+          if (Clock::now() > deadline || program->ended()) return ::testing::AssertionFailure() << "no sentence end";
+          std::this_thread::sleep_for(10ms);
+        }
+        break;
+    }
+    if (program->ended()) return ::testing::AssertionFailure() << "the run ended before the close";
+    return ::testing::AssertionSuccess();
+  }
+};
+
+TEST_P(CloseAtAMoment, EndsTheRunAsACloseShould) {
+  KESU_RUN_UNDER_VIRTUAL_DISPLAY();
+  const CloseCase& c = GetParam();
+  std::unique_ptr<WindowManager> manager;
+  if (c.throughWindowManager) {
+    manager = std::make_unique<WindowManager>();
+    if (!manager->running()) GTEST_SKIP() << "no window manager (openbox) to run: not checked";
+  }
+  DesktopClient desktop;
+  ASSERT_TRUE(desktop.connected());
+  for (int repeat = 0; repeat < kCloseRepeats; ++repeat) {
+    SCOPED_TRACE("repeat " + std::to_string(repeat + 1));
+    std::unique_ptr<ProgramProcess> program;
+    unsigned long window = 0;
+    ASSERT_TRUE(reach(c.moment, desktop, program, window));
+    ASSERT_TRUE(c.throughWindowManager ? desktop.requestCloseThroughWindowManager(window)
+                                       : desktop.requestClose(window));
+    if (c.moment == Moment::BeforeTheFirstScene) writeFile(dir_ / utf8(u8"应答信号.txt"), "2");
+    ASSERT_TRUE(program->waitEnd(240000)) << "the run did not end after the close";
+    EXPECT_EQ(program->endSignal(), 0);
+    EXPECT_EQ(program->exitStatus(), 0) << program->errors();
+    EXPECT_EQ(program->errors().find("X Error"), std::string::npos) << program->errors();
+    EXPECT_EQ(program->errors().find("X server refused"), std::string::npos) << program->errors();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Closes, CloseAtAMoment,
+    ::testing::Values(CloseCase{"before_the_first_scene", Moment::BeforeTheFirstScene, false},
+                      CloseCase{"mid_scene", Moment::MidScene, false},
+                      CloseCase{"as_the_menu_starts", Moment::AsTheMenuStarts, false},
+                      CloseCase{"while_the_menu_waits", Moment::WhileTheMenuWaits, false},
+                      CloseCase{"after_the_last_sentence", Moment::AfterTheLastSentence, false},
+                      CloseCase{"before_the_first_scene_by_the_manager", Moment::BeforeTheFirstScene, true},
+                      CloseCase{"mid_scene_by_the_manager", Moment::MidScene, true},
+                      CloseCase{"as_the_menu_starts_by_the_manager", Moment::AsTheMenuStarts, true},
+                      CloseCase{"while_the_menu_waits_by_the_manager", Moment::WhileTheMenuWaits, true},
+                      CloseCase{"after_the_last_sentence_by_the_manager", Moment::AfterTheLastSentence, true}),
+    [](const ::testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
 
 // DISPLAY names no X server and --headless is not given: the run sees no display (SDL's
 // invisible fallback drivers count as none), so a menu does not wait for a close that
