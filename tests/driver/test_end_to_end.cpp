@@ -164,13 +164,17 @@ TEST_F(EndToEnd, TheElephantWalksIntoTheAntNestAndMarksItWithACross) {
   ProgramRun run = runKesu(dir_, 120000, {"--frames", frames.string()});
   EXPECT_EQ(run.status, 0);
   const std::vector<fs::path> names = frameFiles(frames);
-  ASSERT_GE(names.size(), 2u);
+  ASSERT_GE(names.size(), 3u);
+  // The last scene step's frame; the one after it, written as the run ends, shows the
+  // "逻辑错误！" label drawn over the nest after the last step.
   Picture first = loadPictureHost(names.front().string());
-  Picture last = loadPictureHost(names.back().string());
-  ASSERT_TRUE(first.ok && last.ok);
+  Picture last = loadPictureHost(names[names.size() - 2].string());
+  Picture atTheEnd = loadPictureHost(names.back().string());
+  ASSERT_TRUE(first.ok && last.ok && atTheEnd.ok);
   // The barred cross at the nest (540, 500): a stroke toggled yellow, the centre crossed twice.
   EXPECT_EQ(rgbAt(last, 530, 480), rgbAt(first, 530, 480) ^ 0x00FFFF00u);
   EXPECT_EQ(rgbAt(last, 540, 500), rgbAt(first, 540, 500));
+  EXPECT_EQ(rgbAt(atTheEnd, 540, 500), 0x00C864B4u) << "the label's background";
 }
 
 TEST_F(EndToEnd, RuigeRaisesTheLeftHand) {

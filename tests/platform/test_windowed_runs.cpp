@@ -98,8 +98,9 @@ INSTANTIATE_TEST_SUITE_P(Examples, OpenGlExampleInAWindow, ::testing::Values("13
                            return "example_" + name;
                          });
 
-// The file menu shows its prompt in the window while it waits; 3 typed and the window
-// closed open d:\朔弥.doc through the opener, and the run ends with status 0.
+// The file menu shows its prompt in the window while it waits, and says its line on stderr;
+// 3 typed and the window closed open d:\朔弥.doc through the opener, and the run ends with
+// status 0.
 TEST_F(WindowedRun, FileMenuIsAnsweredInTheWindow) {
   KESU_RUN_UNDER_VIRTUAL_DISPLAY();
   useExample("15-file-menu");
@@ -110,12 +111,22 @@ TEST_F(WindowedRun, FileMenuIsAnsweredInTheWindow) {
   const unsigned long window = waitForWindow(desktop, *program);
   ASSERT_NE(window, 0u) << "no window: " << program->errors();
   ASSERT_TRUE(waitForMenuPrompt(desktop, *program, window)) << "the menu's prompt is not in the window";
+  // While it waits, stderr says once what the menu offers and what to do.
+  const std::string notice =
+      utf8(u8"kesu: menu — 文件目录：1.简介 2.规则 3.朔弥 — type the number into the window, then close it\n");
+  for (auto deadline = Clock::now() + 120s; program->errors().find(notice) == std::string::npos;) {
+    ASSERT_LT(Clock::now(), deadline) << "no menu line on stderr: " << program->errors();
+    ASSERT_FALSE(program->ended()) << program->errors();
+    std::this_thread::sleep_for(10ms);
+  }
   ASSERT_TRUE(desktop.typeText(window, "3"));
   std::this_thread::sleep_for(200ms);  // the characters reach the main window before the close
   ASSERT_TRUE(desktop.requestClose(window));
   // The sentence's remaining scenes still play after the menu (slowly under the sanitizers).
   ASSERT_TRUE(program->waitEnd(240000)) << "the run did not end after the window was closed";
   EXPECT_EQ(program->exitStatus(), 0) << program->errors();
+  const std::string errors = program->errors();
+  EXPECT_EQ(errors.find(notice, errors.find(notice) + 1), std::string::npos) << "said more than once: " << errors;
   const std::string expected = (dir_ / utf8(u8"朔弥.doc")).string() + "\n";
   for (auto deadline = Clock::now() + 10s; opened() != expected && Clock::now() < deadline;)
     std::this_thread::sleep_for(20ms);

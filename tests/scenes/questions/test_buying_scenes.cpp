@@ -144,7 +144,8 @@ TEST_F(BuyingScenes, ApplesOfAnEarlierAnswerAndPears) {
 }
 
 TEST_F(BuyingScenes, ExampleEndToEnd) {
-  fs::copy(fs::path(KESU_SOURCE_DIR) / "examples/10-buying", dir_, fs::copy_options::recursive);
+  fs::copy(fs::path(KESU_SOURCE_DIR) / "examples/10-buying", dir_,
+           fs::copy_options::recursive | fs::copy_options::overwrite_existing);
   ConsoleCapture capture;
   readPassage();
   ASSERT_TRUE(preparePassage());
