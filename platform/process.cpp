@@ -133,16 +133,17 @@ pid_t startProgram(const std::vector<std::string>& argv) {
   return pid;
 }
 
-// Ends a child that was waited for too long: asked to end, then, if it has not ended in a
-// moment, killed; then reaped.
-void endProgram(pid_t pid) {
-  ::kill(pid, SIGTERM);
+// Ends a child that was waited for too long (with its whole process group when `group`):
+// asked to end, then, if it has not ended in a moment, killed; then reaped.
+void endProgram(pid_t pid, bool group) {
+  const auto send = [&](int signal) { group ? ::killpg(pid, signal) : ::kill(pid, signal); };
+  send(SIGTERM);
   for (int i = 0; i < 40; ++i) {
     int status = 0;
     if (::waitpid(pid, &status, WNOHANG) != 0) return;
     ::usleep(5000);
   }
-  ::kill(pid, SIGKILL);
+  send(SIGKILL);
   int status = 0;
   while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
@@ -185,21 +186,6 @@ void readEngineErrors(int& fd, EngineRun& run, std::size_t budget) {
     const std::size_t room = PlatformState::kEngineErrorsKept - std::min(run.errors.size(), PlatformState::kEngineErrorsKept);
     run.errors.append(buffer, std::min(static_cast<std::size_t>(n), room));
     budget -= static_cast<std::size_t>(n);
-  }
-}
-
-// Ends an engine that hangs, with its group: asked to end, then, if its leader has not ended
-// in a moment, killed; the leader is reaped.
-void endEngine(pid_t pid) {
-  ::killpg(pid, SIGTERM);
-  for (int i = 0; i < 40; ++i) {
-    int status = 0;
-    if (::waitpid(pid, &status, WNOHANG) != 0) return;
-    ::usleep(5000);
-  }
-  ::killpg(pid, SIGKILL);
-  int status = 0;
-  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
 }
 
@@ -264,7 +250,7 @@ EngineRun runEngine(const std::vector<std::string>& argv, std::int64_t limitMs) 
     }
     if (r < 0 && errno != EINTR) break;
     if (monotonicNs() >= endNs) {
-      endEngine(pid);
+      endProgram(pid, true);  // the engine with its group
       run.timedOut = true;
       break;
     }
@@ -361,7 +347,7 @@ int spawnProgram(const std::vector<std::string>& argv, bool wait, std::int64_t l
     if (r == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     if (r < 0 && errno != EINTR) return -1;
     if (endNs >= 0 && monotonicNs() >= endNs) {
-      endProgram(pid);
+      endProgram(pid, false);
       return kSpawnTimedOut;
     }
     keepPresentationAlive();

@@ -54,13 +54,7 @@ ProgramProcess::ProgramProcess(const fs::path& workDir, const std::vector<std::s
   posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
   // The child starts with the default action for every signal, as from an interactive shell.
   posix_spawnattr_t attributes;
-  posix_spawnattr_init(&attributes);
-  sigset_t all, none;
-  sigfillset(&all);
-  sigemptyset(&none);
-  posix_spawnattr_setsigdefault(&attributes, &all);
-  posix_spawnattr_setsigmask(&attributes, &none);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+  startsAsFromAShell(attributes);
   pid_t pid = -1;
   if (posix_spawn(&pid, KESU_PROGRAM, &actions, &attributes, argv.data(), envp.data()) == 0) pid_ = pid;
   posix_spawnattr_destroy(&attributes);

@@ -4,6 +4,7 @@
 
 #include <poll.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -36,6 +37,18 @@ inline std::vector<std::string> programEnvironment(const std::vector<std::string
     if (change.size() >= prefix.size()) env.push_back(change);
   }
   return env;
+}
+
+// Spawn attributes of a child that starts as from an interactive shell: the default action
+// for every signal, none blocked. The caller destroys them.
+inline void startsAsFromAShell(posix_spawnattr_t& attributes) {
+  posix_spawnattr_init(&attributes);
+  sigset_t all, none;
+  sigfillset(&all);
+  sigemptyset(&none);
+  posix_spawnattr_setsigdefault(&attributes, &all);
+  posix_spawnattr_setsigmask(&attributes, &none);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
 }
 
 // What a run may change besides the options.

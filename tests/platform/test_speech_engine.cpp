@@ -155,13 +155,7 @@ class SpeechEngineRun : public DriveTest, public ::testing::WithParamInterface<E
     posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
     posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
     posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t all, none;
-    sigfillset(&all);
-    sigemptyset(&none);
-    posix_spawnattr_setsigdefault(&attributes, &all);
-    posix_spawnattr_setsigmask(&attributes, &none);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+    startsAsFromAShell(attributes);
     pid_t pid = -1;
     const int spawned = posix_spawn(&pid, KESU_PROGRAM, &actions, &attributes, argv.data(), envp.data());
     posix_spawnattr_destroy(&attributes);
