@@ -22,6 +22,14 @@ namespace {
 
 using namespace test_support;
 
+// The frame files of a --frames directory in the order they were written.
+std::vector<fs::path> frameFiles(const fs::path& frames) {
+  std::vector<fs::path> names;
+  for (const auto& entry : fs::directory_iterator(frames)) names.push_back(entry.path());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 class EndToEnd : public DriveTest {
  protected:
   // Copies a fixture set of hand-over files into the drive directory.
@@ -31,6 +39,15 @@ class EndToEnd : public DriveTest {
   // Copies a bundled example's hand-over files into the drive directory.
   void useExample(const std::string& name) {
     fs::copy(fs::path(KESU_SOURCE_DIR) / "examples" / name, dir_, fs::copy_options::recursive);
+  }
+  // Runs a bundled example with --frames (it must end with status 0); its frame files in the
+  // order they were written.
+  std::vector<fs::path> framesOfExample(const std::string& name) {
+    useExample(name);
+    const fs::path frames = dir_ / "frames";
+    ProgramRun run = runKesu(dir_, 120000, {"--frames", frames.string()});
+    EXPECT_EQ(run.status, 0);
+    return frameFiles(frames);
   }
 };
 
@@ -49,14 +66,6 @@ TEST_F(EndToEnd, HandOverPreparationAndSentenceTraces) {
   ASSERT_GE(run.console.size(), end.size());
   EXPECT_EQ(run.console.substr(run.console.size() - end.size()), end);
   EXPECT_EQ(read(kSignalName), "0") << "the hand-over is acknowledged";
-}
-
-// The frame files of a --frames directory in the order they were written.
-std::vector<fs::path> frameFiles(const fs::path& frames) {
-  std::vector<fs::path> names;
-  for (const auto& entry : fs::directory_iterator(frames)) names.push_back(entry.path());
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 // The colour of pixel (x, y) of a frame, as 0x00RRGGBB.
@@ -88,11 +97,7 @@ TEST_F(EndToEnd, TheSentenceIsReadOutAndItsSceneFramesFollow) {
 // the buying problem's answer label (its background 0xB464C8, (200, 100, 180) as RGB, at
 // (600, 700)) is in the last frame and in none before it.
 TEST_F(EndToEnd, TheLastFrameShowsWhatWasDrawnAfterTheLastStep) {
-  useExample("10-buying");
-  const fs::path frames = dir_ / "frames";
-  ProgramRun run = runKesu(dir_, 120000, {"--frames", frames.string()});
-  EXPECT_EQ(run.status, 0);
-  const std::vector<fs::path> names = frameFiles(frames);
+  const std::vector<fs::path> names = framesOfExample("10-buying");
   ASSERT_GE(names.size(), 2u);
   Picture last = loadPictureHost(names.back().string());
   Picture before = loadPictureHost(names[names.size() - 2].string());
@@ -159,11 +164,7 @@ TEST_F(EndToEnd, AFrameThatCannotBeWrittenIsSaidOnceAndTheRunGoesOn) {
 }
 
 TEST_F(EndToEnd, TheElephantWalksIntoTheAntNestAndMarksItWithACross) {
-  useExample("11-elephant");
-  const fs::path frames = dir_ / "frames";
-  ProgramRun run = runKesu(dir_, 120000, {"--frames", frames.string()});
-  EXPECT_EQ(run.status, 0);
-  const std::vector<fs::path> names = frameFiles(frames);
+  const std::vector<fs::path> names = framesOfExample("11-elephant");
   ASSERT_GE(names.size(), 3u);
   // The last scene step's frame; the one after it, written as the run ends, shows the
   // "逻辑错误！" label drawn over the nest after the last step.
@@ -178,11 +179,7 @@ TEST_F(EndToEnd, TheElephantWalksIntoTheAntNestAndMarksItWithACross) {
 }
 
 TEST_F(EndToEnd, RuigeRaisesTheLeftHand) {
-  useExample("12-raise-hand");
-  const fs::path frames = dir_ / "frames";
-  ProgramRun run = runKesu(dir_, 120000, {"--frames", frames.string()});
-  EXPECT_EQ(run.status, 0);
-  const std::vector<fs::path> names = frameFiles(frames);
+  const std::vector<fs::path> names = framesOfExample("12-raise-hand");
   ASSERT_GE(names.size(), 3u);
   // The frames after the two parse-time steps: round 1 of 芮戈 raises the left arm and holds it.
   Picture second = loadPictureHost(names[1].string());
